@@ -15,7 +15,8 @@ constexpr std::string_view kChannelStart = "var(--";
 constexpr std::string_view kPaintStart = "url(#";
 constexpr std::string_view kShapes[] = {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
 constexpr std::string_view kGroups[] = {"svg", "symbol", "g", "use"};
-constexpr std::string_view kNotDrawn[] = {"defs", "symbol", "linearGradient", "radialGradient", "title", "desc"};
+constexpr std::string_view kNotDrawn[] = {"defs",           "symbol", "linearGradient",
+                                          "radialGradient", "title",  "desc"};
 constexpr std::string_view kNotInherited[] = {"id", "viewBox", "width", "height", "x", "y", "href", "xmlns"};
 constexpr std::string_view kGradientMeasures[] = {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"};
 constexpr int kDeepestNesting = 48;
@@ -158,8 +159,9 @@ class SvgSheets::Flattener {
 std::string SvgPicture::document(int columns, int rows, float fromX, float fromY, float scaleX, float scaleY,
                                  const SvgChannels& channels) const {
   char head[256];
-  std::snprintf(head, sizeof head, R"x(<svg width="%d" height="%d"><g transform="scale(%f %f) translate(%f %f)">)x",
-                columns, rows, scaleX, scaleY, -fromX, -fromY);
+  std::snprintf(head, sizeof head,
+                R"x(<svg width="%d" height="%d"><g transform="scale(%f %f) translate(%f %f)">)x", columns,
+                rows, scaleX, scaleY, -fromX, -fromY);
   std::string result = head;
   std::string_view rest = body;
   for (size_t at; (at = rest.find(kChannelStart)) != std::string_view::npos;) {

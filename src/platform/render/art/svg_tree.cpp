@@ -101,8 +101,6 @@ std::string_view SvgElement::attribute(std::string_view key) const {
   return {};
 }
 
-SvgElement parseSvg(std::string_view text, std::string_view file) {
-  return Parser(text, file).element();
-}
+SvgElement parseSvg(std::string_view text, std::string_view file) { return Parser(text, file).element(); }
 
 }  // namespace shabgard
