@@ -1,0 +1,45 @@
+#include <exception>
+#include <filesystem>
+#include <random>
+
+#include "app/all_components.h"
+#include "platform/core/log.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/folders.h"
+#include "platform/scene/scenes.h"
+
+namespace shabgard {
+namespace {
+
+/// A build folder has the content beside the program; an installation has it under share/.
+std::string contentFolder() {
+  const std::string beside = programFolder() + "content";
+  return std::filesystem::exists(beside) ? beside : programFolder() + "../share/shabgard";
+}
+
+void play() {
+  addAllComponents();
+  EngineOptions options;
+  options.contentFolders = {contentFolder()};
+  options.savePath = userDataFolder("shabgard") + "save.db";
+  options.seed = std::random_device()();
+  options.simulated = false;
+
+  Engine engine(options);
+  scenes().load(0);
+  engine.switchScene();
+  engine.run();
+}
+
+}  // namespace
+}  // namespace shabgard
+
+int main() {
+  try {
+    shabgard::play();
+    return 0;
+  } catch (const std::exception& error) {
+    shabgard::log(error.what());
+    return 1;
+  }
+}

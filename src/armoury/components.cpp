@@ -1,0 +1,8 @@
+#include "platform/scene/registration.h"
+
+namespace shabgard {
+
+void addArmouryComponents([[maybe_unused]] ComponentTypes& types) {
+}
+
+}  // namespace shabgard

@@ -1,0 +1,17 @@
+#include "platform/engine/engine.h"
+
+namespace shabgard {
+
+// Each facility lists its own types, in its components.cpp.
+void addAnimationComponents(ComponentTypes& types);
+void addAudioComponents(ComponentTypes& types);
+void addFigureComponents(ComponentTypes& types);
+void addInputComponents(ComponentTypes& types);
+void addPhysicsComponents(ComponentTypes& types);
+void addRenderComponents(ComponentTypes& types);
+void addUiComponents(ComponentTypes& types);
+
+void addPlatformComponents([[maybe_unused]] ComponentTypes& types) {
+}
+
+}  // namespace shabgard

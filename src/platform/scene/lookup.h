@@ -1,0 +1,47 @@
+#pragma once
+
+// Look-ups in the current scene. They see active objects only, kept ones included, and cost the same
+// however large the scene is.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/component_type.h"
+
+namespace shabgard {
+
+Object* findByTag(std::string_view tag);
+std::vector<Object*> allByTag(std::string_view tag);
+Object* findByName(std::string_view name);
+
+/// The components of exactly this type on active objects, enabled or not, in the order of their
+/// activation. Places emptied during this frame hold null.
+const std::vector<Component*>& activeOfType(const ComponentType& type);
+Component* findOfType(const ComponentType& type);
+Component* findOfKind(const ComponentKind& kind);
+
+/// The first component that is a `T`, or none.
+template <class T>
+T* find() {
+  return static_cast<T*>(findOfKind(kindOf<T>()));
+}
+
+/// Visits every `T` that is active at the call; `visit` may activate and deactivate objects.
+template <class T, class Visit>
+void forEach(Visit visit) {
+  for (const ComponentType* type : kindOf<T>().types()) {
+    const std::vector<Component*>& components = activeOfType(*type);
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+      if (components[i]) visit(*static_cast<T*>(components[i]));
+    }
+  }
+}
+
+template <class T>
+std::vector<T*> all() {
+  std::vector<T*> found;
+  forEach<T>([&](T& component) { found.push_back(&component); });
+  return found;
+}
+
+}  // namespace shabgard

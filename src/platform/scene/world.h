@@ -1,0 +1,73 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "platform/core/service.h"
+#include "platform/core/string_map.h"
+#include "platform/scene/component.h"
+#include "platform/scene/roster.h"
+
+namespace shabgard {
+
+/// All objects that exist now, with the indices behind the look-ups. It makes the frame's calls to the
+/// components and carries out destruction at the frame's end.
+class World : public Service<World> {
+ public:
+  ~World();
+
+  /// The objects without a parent, in the order of their arrival.
+  const std::vector<std::unique_ptr<Object>>& tops() const { return tops_; }
+  /// Puts a finished tree into the world, which wakes and enables it.
+  Object& add(std::unique_ptr<Object> tree);
+  /// Destroys all objects but the kept ones, then brings in the children of `scene` together.
+  void replaceScene(std::unique_ptr<Object> scene);
+  /// Destroys everything, kept objects too.
+  void clear();
+
+  void startPending();
+  void step();
+  void update();
+  void lateUpdate();
+  void endFrame();
+
+  const Roster<Component>& ofType(const ComponentType& type);
+  const Roster<Object>* tagged(std::string_view tag) const;
+  const Roster<Object>* named(std::string_view name) const;
+
+ private:
+  friend class Component;
+  friend class Object;
+
+  struct Doom {
+    Ref<Object> object;
+    double due;
+  };
+
+  void list(Object& object);
+  void unlist(Object& object);
+  void list(Component& component);
+  void unlist(Component& component);
+  void startSoon(Component& component) { starting_.emplace_back(component); }
+  void destroyAfter(Object& object, float seconds);
+  void removeAtFrameEnd(Component& component) { removed_.emplace_back(component); }
+
+  Roster<Component>& rosterOf(const ComponentType& type);
+  void callAll(bool ComponentType::*wanted, void (Component::*call)());
+  void destroyNow(const std::vector<Ref<Object>>& trees);
+  void destroyTops(bool keptToo);
+  static void sayFarewell(Object& object);
+
+  std::vector<std::unique_ptr<Object>> tops_;
+  std::deque<Roster<Component>> byType_;
+  StringMap<Roster<Object>> byTag_;
+  StringMap<Roster<Object>> byName_;
+  std::vector<Ref<Component>> starting_;
+  std::vector<Ref<Component>> removed_;
+  std::vector<Doom> doomed_;
+};
+
+inline World& world() { return World::current(); }
+
+}  // namespace shabgard
