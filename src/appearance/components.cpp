@@ -2,7 +2,6 @@
 
 namespace shabgard {
 
-void addAppearanceComponents([[maybe_unused]] ComponentTypes& types) {
-}
+void addAppearanceComponents([[maybe_unused]] ComponentTypes& types) {}
 
 }  // namespace shabgard

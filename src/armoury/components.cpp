@@ -2,7 +2,6 @@
 
 namespace shabgard {
 
-void addArmouryComponents([[maybe_unused]] ComponentTypes& types) {
-}
+void addArmouryComponents([[maybe_unused]] ComponentTypes& types) {}
 
 }  // namespace shabgard

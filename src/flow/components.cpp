@@ -2,7 +2,6 @@
 
 namespace shabgard {
 
-void addFlowComponents([[maybe_unused]] ComponentTypes& types) {
-}
+void addFlowComponents([[maybe_unused]] ComponentTypes& types) {}
 
 }  // namespace shabgard

@@ -2,7 +2,6 @@
 
 namespace shabgard {
 
-void addHeroComponents([[maybe_unused]] ComponentTypes& types) {
-}
+void addHeroComponents([[maybe_unused]] ComponentTypes& types) {}
 
 }  // namespace shabgard

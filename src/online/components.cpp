@@ -2,7 +2,6 @@
 
 namespace shabgard {
 
-void addOnlineComponents([[maybe_unused]] ComponentTypes& types) {
-}
+void addOnlineComponents([[maybe_unused]] ComponentTypes& types) {}
 
 }  // namespace shabgard

@@ -2,7 +2,6 @@
 
 namespace shabgard {
 
-void addProgressionComponents([[maybe_unused]] ComponentTypes& types) {
-}
+void addProgressionComponents([[maybe_unused]] ComponentTypes& types) {}
 
 }  // namespace shabgard

@@ -2,7 +2,6 @@
 
 namespace shabgard {
 
-void addRewardsComponents([[maybe_unused]] ComponentTypes& types) {
-}
+void addRewardsComponents([[maybe_unused]] ComponentTypes& types) {}
 
 }  // namespace shabgard

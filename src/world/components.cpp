@@ -2,7 +2,6 @@
 
 namespace shabgard {
 
-void addWorldComponents([[maybe_unused]] ComponentTypes& types) {
-}
+void addWorldComponents([[maybe_unused]] ComponentTypes& types) {}
 
 }  // namespace shabgard

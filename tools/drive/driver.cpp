@@ -31,18 +31,10 @@ void Driver::frames(int count) {
 
 void Driver::execute(std::string_view text) {
   static const std::map<std::string, void (Driver::*)(Line&)> kCommands = {
-      {"scene", &Driver::scene},
-      {"spawn", &Driver::spawn},
-      {"show", &Driver::show},
-      {"wait", &Driver::wait},
-      {"clock", &Driver::clock},
-      {"pref", &Driver::pref},
-      {"set", &Driver::set},
-      {"call", &Driver::call},
-      {"print", &Driver::print},
-      {"expect", &Driver::expect},
-      {"list", &Driver::list},
-      {"where", &Driver::where},
+      {"scene", &Driver::scene},       {"spawn", &Driver::spawn}, {"show", &Driver::show},
+      {"wait", &Driver::wait},         {"clock", &Driver::clock}, {"pref", &Driver::pref},
+      {"set", &Driver::set},           {"call", &Driver::call},   {"print", &Driver::print},
+      {"expect", &Driver::expect},     {"list", &Driver::list},   {"where", &Driver::where},
       {"describe", &Driver::describe},
   };
   Line line(text);

@@ -33,7 +33,9 @@ bool satisfies(int order, const std::string& comparison) {
   throw ScriptFailure("one of == != < <= > >=", quote(comparison));
 }
 
-std::vector<std::string> shipped(std::string_view folder) { return listContent(folder, ".yaml", Content::Shipped); }
+std::vector<std::string> shipped(std::string_view folder) {
+  return listContent(folder, ".yaml", Content::Shipped);
+}
 
 std::string sceneName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
@@ -46,7 +48,9 @@ void Driver::expect(Line& line) {
   const std::string& comparison = line.text("a comparison");
   const std::string& literal = line.text("a value to compare with");
   if (satisfies(compare(value, literal), comparison)) return;
-  const auto shown = [&](const std::string& text) { return value.kind == Value::Kind::Text ? quote(text) : text; };
+  const auto shown = [&](const std::string& text) {
+    return value.kind == Value::Kind::Text ? quote(text) : text;
+  };
   throw ScriptFailure(concat(value.name, " ", comparison, " ", shown(literal)), shown(value.text));
 }
 

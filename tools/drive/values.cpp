@@ -29,9 +29,13 @@ Value preferenceValue(Line& line) {
 }
 
 Value fieldValue(Component& component, const Field& field, const std::string& name) {
-  if (!field.type->toText) throw ScriptFailure(name + " to be a number, boolean or string", "another kind of field");
+  if (!field.type->toText)
+    throw ScriptFailure(name + " to be a number, boolean or string", "another kind of field");
   const FieldType::Kind kind = field.type->kind;
-  return {name, kind == FieldType::Kind::Int ? Whole : kind == FieldType::Kind::Float ? Number : Text,
+  return {name,
+          kind == FieldType::Kind::Int     ? Whole
+          : kind == FieldType::Kind::Float ? Number
+                                           : Text,
           field.type->toText(field.address(component))};
 }
 
@@ -54,7 +58,8 @@ std::pair<Component*, const Field*> controlField(const MemberPath& path) {
 Value memberValue(const std::string& name) {
   const MemberPath path(name);
   if (path.aspect.empty()) return fieldValue(path.component, path.field(), name);
-  if (path.aspect == "active") return {name, Text, path.target() && path.target()->activeSelf() ? "true" : "false"};
+  if (path.aspect == "active")
+    return {name, Text, path.target() && path.target()->activeSelf() ? "true" : "false"};
   const auto [control, field] = controlField(path);
   return fieldValue(*control, *field, name);
 }

@@ -87,7 +87,8 @@ double calculate(std::string_view expression, const std::function<double(std::st
                  const Node& where) {
   Calculation calculation{expression, valueOf, where};
   const double value = calculation.comparison();
-  if (!calculation.rest.empty() || !std::isfinite(value)) where.fail(concat("cannot work out '", expression, "'"));
+  if (!calculation.rest.empty() || !std::isfinite(value))
+    where.fail(concat("cannot work out '", expression, "'"));
   return value;
 }
 

@@ -28,7 +28,8 @@ Node::Node(Items items, Place place) {
 }
 
 Node::Node(Entries entries, Place place) {
-  const bool variables = std::ranges::any_of(entries, [](auto& entry) { return entry.second.hasVariables(); });
+  const bool variables =
+      std::ranges::any_of(entries, [](auto& entry) { return entry.second.hasVariables(); });
   data_ = std::make_shared<Data>(Data{Kind::Map, std::move(place), variables, {}, {}, std::move(entries)});
 }
 
@@ -98,7 +99,8 @@ void Node::fail(std::string_view message) const {
 void Node::unknownName(std::string_view what, std::string_view name,
                        const std::vector<std::string>& valid) const {
   const std::string nearest = nearestName(name, valid);
-  fail(concat("unknown ", what, " '", name, "'", nearest.empty() ? "" : concat("; nearest is '", nearest, "'")));
+  fail(concat("unknown ", what, " '", name, "'",
+              nearest.empty() ? "" : concat("; nearest is '", nearest, "'")));
 }
 
 Node merged(const Node& base, const Node& change) {

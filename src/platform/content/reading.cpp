@@ -21,7 +21,8 @@ void readBasic(const Node& node, float& value) {
 
 void readBasic(const Node& node, bool& value) {
   value = node.text() == "true";
-  if (!value && node.text() != "false") node.fail(concat("expected true or false, found '", node.text(), "'"));
+  if (!value && node.text() != "false")
+    node.fail(concat("expected true or false, found '", node.text(), "'"));
 }
 
 void readBasic(const Node& node, std::string& value) { value = node.text(); }

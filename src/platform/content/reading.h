@@ -25,8 +25,9 @@ void readBasic(const Node& node, float& value);
 void readBasic(const Node& node, bool& value);
 void readBasic(const Node& node, std::string& value);
 void readBasic(const Node& node, Node& value);
-void readBasic(const Node& node, Vec2& value);   ///< `[x, y]`, or one number for both.
-void readBasic(const Node& node, Color& value);  ///< `"#rrggbb"`, `"#rrggbbaa"` or `[r, g, b, a]` from 0 to 1.
+void readBasic(const Node& node, Vec2& value);  ///< `[x, y]`, or one number for both.
+void readBasic(const Node& node,
+               Color& value);  ///< `"#rrggbb"`, `"#rrggbbaa"` or `[r, g, b, a]` from 0 to 1.
 void readBasic(const Node& node, Curve& value);  ///< `[[x, y], ...]`.
 
 /// The position of the node's text among `names`.
@@ -41,7 +42,9 @@ struct NoVisitor {
 };
 
 template <class T>
-concept Exposed = requires(NoVisitor visitor) { T::template expose<T>(visitor); };
+concept Exposed = requires(NoVisitor visitor) {
+  T::template expose<T>(visitor);
+};
 
 template <class T>
 void readValue(const Node& node, T& value, const Binder* binder = nullptr);

@@ -111,7 +111,8 @@ Node Variables::substitute(const Node& node, bool strict) const {
   // Objects passed as an argument are repeated later, and only then are their rows' variables known.
   const bool repeatedLater = node.has("repeat");
   Node::Entries entries;
-  for (const auto& [key, value] : node.entries()) entries.emplace_back(key, substitute(value, strict && !repeatedLater));
+  for (const auto& [key, value] : node.entries())
+    entries.emplace_back(key, substitute(value, strict && !repeatedLater));
   return Node(std::move(entries), node.place());
 }
 
@@ -132,7 +133,8 @@ Node Variables::substituteText(const Node& node, bool strict) const {
     } else {
       const Node value = evaluate(variable, node);
       if (variable.size() + 1 == node.text().size()) return value;
-      if (value && !value.isText()) node.fail(concat("'", variable, "' is no single value, so it cannot be part of a text"));
+      if (value && !value.isText())
+        node.fail(concat("'", variable, "' is no single value, so it cannot be part of a text"));
       if (value) result += value.text();
     }
   }
@@ -155,7 +157,8 @@ Node Variables::evaluate(std::string_view expression, const Node& where) const {
   };
   if (expression.starts_with('(')) expression = trim(expression.substr(1, expression.size() - 2));
   if (nameLength(expression) == expression.size()) return valueOf(expression);
-  const double number = calculate(expression, [&](std::string_view name) { return valueOf(name).as<float>(); }, where);
+  const double number = calculate(
+      expression, [&](std::string_view name) { return valueOf(name).as<float>(); }, where);
   return Node(toText(static_cast<float>(number)), where.place());
 }
 

@@ -11,7 +11,9 @@ constexpr int kDeepestNesting = 100;
 
 Node convert(const YAML::Node& yaml, const Node::Place& place, int depth) {
   if (depth > kDeepestNesting) Node(place).fail("nested too deeply");
-  const auto placeOf = [&](const YAML::Node& inner) { return Node::Place{place.file, inner.Mark().line + 1}; };
+  const auto placeOf = [&](const YAML::Node& inner) {
+    return Node::Place{place.file, inner.Mark().line + 1};
+  };
 
   if (yaml.IsScalar()) return Node(yaml.Scalar(), place);
   if (yaml.IsSequence()) {

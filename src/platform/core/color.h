@@ -16,9 +16,15 @@ struct Color {
   static constexpr Color hex(int rgb) { return bytes(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255); }
 
   constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
-  constexpr Color operator+(Color other) const { return {r + other.r, g + other.g, b + other.b, a + other.a}; }
-  constexpr Color operator-(Color other) const { return {r - other.r, g - other.g, b - other.b, a - other.a}; }
-  constexpr Color operator*(Color other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
+  constexpr Color operator+(Color other) const {
+    return {r + other.r, g + other.g, b + other.b, a + other.a};
+  }
+  constexpr Color operator-(Color other) const {
+    return {r - other.r, g - other.g, b - other.b, a - other.a};
+  }
+  constexpr Color operator*(Color other) const {
+    return {r * other.r, g * other.g, b * other.b, a * other.a};
+  }
   constexpr Color operator*(float factor) const { return {r * factor, g * factor, b * factor, a * factor}; }
   constexpr bool operator==(const Color&) const = default;
 };

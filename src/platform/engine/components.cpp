@@ -11,7 +11,6 @@ void addPhysicsComponents(ComponentTypes& types);
 void addRenderComponents(ComponentTypes& types);
 void addUiComponents(ComponentTypes& types);
 
-void addPlatformComponents([[maybe_unused]] ComponentTypes& types) {
-}
+void addPlatformComponents([[maybe_unused]] ComponentTypes& types) {}
 
 }  // namespace shabgard

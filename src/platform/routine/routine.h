@@ -53,8 +53,9 @@ class RoutineOwner {
 /// The compiler's side of a routine.
 class RoutinePromise {
  public:
-  template <class... Parameters>
-  explicit RoutinePromise(RoutineOwner& owner, const Parameters&...) {
+  /// g++ 12 finds this constructor only when the owner's type is deduced.
+  template <class Owner, class... Parameters>
+  explicit RoutinePromise(Owner&& owner, Parameters&&...) {
     attach(owner);
   }
   ~RoutinePromise();

@@ -29,7 +29,8 @@ void Scheduler::forget(Routine routine) {
 }
 
 RoutinePromise* Scheduler::find(Routine routine) const {
-  const bool current = routine.slot_ < slots_.size() && slots_[routine.slot_].generation == routine.generation_;
+  const bool current =
+      routine.slot_ < slots_.size() && slots_[routine.slot_].generation == routine.generation_;
   return current ? slots_[routine.slot_].promise : nullptr;
 }
 

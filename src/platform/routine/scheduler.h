@@ -30,7 +30,9 @@ class Scheduler : public Service<Scheduler> {
     double due;
     std::uint64_t ticket;
     Routine routine;
-    bool operator>(const Sleeper& other) const { return due != other.due ? due > other.due : ticket > other.ticket; }
+    bool operator>(const Sleeper& other) const {
+      return due != other.due ? due > other.due : ticket > other.ticket;
+    }
   };
   struct Poller {
     Routine routine;

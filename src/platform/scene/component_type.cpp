@@ -15,8 +15,8 @@ const Member* memberNamed(const std::vector<Member>& members, std::string_view n
 }
 
 template <class Member>
-const Member& requireMember(const std::vector<Member>& members, std::string_view name, std::string_view owner, std::string_view what,
-                            const Node& where) {
+const Member& requireMember(const std::vector<Member>& members, std::string_view name, std::string_view owner,
+                            std::string_view what, const Node& where) {
   if (const Member* member = memberNamed(members, name)) return *member;
   std::vector<std::string> names;
   for (const Member& member : members) names.emplace_back(member.name);

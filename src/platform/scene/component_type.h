@@ -10,7 +10,6 @@
 
 namespace shabgard {
 
-
 class Binder;
 class Component;
 class Object;

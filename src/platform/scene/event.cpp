@@ -106,7 +106,8 @@ void Event::fire(std::string_view value) const {
 }
 
 void Event::perform(Call call, std::string_view value) {
-  if (call.verb == Verb::Show || call.verb == Verb::Hide) return call.object->setActive(call.verb == Verb::Show);
+  if (call.verb == Verb::Show || call.verb == Verb::Hide)
+    return call.object->setActive(call.verb == Verb::Show);
 
   Component* target = call.component.get();
   if (!target && call.anyOfType) target = findOfType(*call.anyOfType);

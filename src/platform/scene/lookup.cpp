@@ -22,7 +22,9 @@ Object* findByName(std::string_view name) {
   return roster ? roster->first() : nullptr;
 }
 
-const std::vector<Component*>& activeOfType(const ComponentType& type) { return world().ofType(type).places(); }
+const std::vector<Component*>& activeOfType(const ComponentType& type) {
+  return world().ofType(type).places();
+}
 
 Component* findOfType(const ComponentType& type) { return world().ofType(type).first(); }
 

@@ -146,7 +146,7 @@ class Object final : public Entity {
   bool kept_ = false;
   int layer_ = 0;
   float z_ = 0;
-  int tagSlot_ = -1;   ///< Its places in the world's indices, while active.
+  int tagSlot_ = -1;  ///< Its places in the world's indices, while active.
   int nameSlot_ = -1;
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;

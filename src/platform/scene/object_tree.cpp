@@ -87,7 +87,9 @@ std::unique_ptr<Object> Object::release() {
 
 namespace {
 
-Vec2 scaleInWorld(const Object* object) { return object ? scaleInWorld(object->parent()) * object->scale() : Vec2{1, 1}; }
+Vec2 scaleInWorld(const Object* object) {
+  return object ? scaleInWorld(object->parent()) * object->scale() : Vec2{1, 1};
+}
 
 }  // namespace
 

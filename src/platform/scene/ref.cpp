@@ -33,7 +33,8 @@ std::vector<Entity*> AnyRef::bindAll(const Node& paths, const Binder& binder, Te
   std::vector<Entity*> targets;
   for (const Node& path : paths.isText() ? Node::Items{paths} : paths.items()) {
     if (path.isText() && path.text().find('*') != std::string::npos) {
-      for (Object* object : binder.resolve(path.text(), path)) targets.push_back(targetOn(*object, test, path));
+      for (Object* object : binder.resolve(path.text(), path))
+        targets.push_back(targetOn(*object, test, path));
     } else {
       targets.push_back(bindOne(path, binder, test));
     }

@@ -43,18 +43,19 @@ void remapValue(T& value) {
 template <class T>
 constexpr FieldType describe() {
   using enum FieldType::Kind;
-  FieldType type{
-      .kind = Other,
-      .read = [](const Node& node, void* value, const Binder* binder) {
-        readValue(node, *static_cast<T*>(value), binder);
-      },
-      .copy = [](const void* from, void* to) { remapValue(*static_cast<T*>(to) = *static_cast<const T*>(from)); },
-      .toText = nullptr,
-      .target = nullptr};
+  FieldType type{.kind = Other,
+                 .read = [](const Node& node, void* value,
+                            const Binder* binder) { readValue(node, *static_cast<T*>(value), binder); },
+                 .copy = [](const void* from,
+                            void* to) { remapValue(*static_cast<T*>(to) = *static_cast<const T*>(from)); },
+                 .toText = nullptr,
+                 .target = nullptr};
 
   if constexpr (std::is_same_v<T, bool>) {
     type.kind = Bool;
-    type.toText = [](const void* value) { return std::string(*static_cast<const T*>(value) ? "true" : "false"); };
+    type.toText = [](const void* value) {
+      return std::string(*static_cast<const T*>(value) ? "true" : "false");
+    };
   } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, std::string>) {
     type.kind = std::is_same_v<T, int> ? Int : std::is_same_v<T, float> ? Float : Text;
     type.toText = [](const void* value) { return concat(*static_cast<const T*>(value)); };
@@ -125,7 +126,8 @@ struct Describer {
     } else {
       std::size_t next = 0;
       std::tuple<Arguments...> arguments{nodes[next++].template as<Arguments>()...};
-      if (component) std::apply([&](auto&... each) { (static_cast<Owner*>(component)->*Member)(each...); }, arguments);
+      if (component)
+        std::apply([&](auto&... each) { (static_cast<Owner*>(component)->*Member)(each...); }, arguments);
     }
   }
 };

@@ -50,7 +50,8 @@ void World::startPending() {
   while (!starting_.empty()) {
     std::vector<Ref<Component>> batch = std::exchange(starting_, {});
     std::erase_if(batch, [](const auto& component) { return !component; });
-    std::ranges::stable_sort(batch, {}, [](const auto& component) { return component.get()->type_->startOrder; });
+    std::ranges::stable_sort(batch, {},
+                             [](const auto& component) { return component.get()->type_->startOrder; });
     for (const Ref<Component>& waiting : batch) {
       Component& component = *waiting.get();
       if (!component.live_ || component.started_) continue;
@@ -77,7 +78,9 @@ void World::callAll(bool ComponentType::*wanted, void (Component::*call)()) {
   startPending();
 }
 
-void World::destroyAfter(Object& object, float seconds) { doomed_.push_back({object, gameTime().now() + seconds}); }
+void World::destroyAfter(Object& object, float seconds) {
+  doomed_.push_back({object, gameTime().now() + seconds});
+}
 
 void World::endFrame() {
   std::vector<Ref<Object>> due;

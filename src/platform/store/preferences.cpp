@@ -59,7 +59,8 @@ void Preferences::set(const StringKey& key, std::string_view value) {
 }
 
 int Preferences::add(const IntKey& key, int amount) {
-  const auto sum = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{get(key)} + amount, INT_MIN, INT_MAX));
+  const auto sum =
+      static_cast<int>(std::clamp<std::int64_t>(std::int64_t{get(key)} + amount, INT_MIN, INT_MAX));
   set(key, sum);
   return sum;
 }

@@ -90,7 +90,8 @@ bool SaveFile::load(const std::string& path, PreferenceMap& values) {
   const Statement rows = prepare(database_, "SELECT key, value FROM preferences WHERE value IS NOT NULL");
   if (!rows) return false;
   int result;
-  while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) values[textAt(rows.get(), 0)] = valueAt(rows.get(), 1);
+  while ((result = sqlite3_step(rows.get())) == SQLITE_ROW)
+    values[textAt(rows.get(), 0)] = valueAt(rows.get(), 1);
   return result == SQLITE_DONE;
 }
 

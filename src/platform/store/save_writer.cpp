@@ -11,7 +11,8 @@ constexpr std::chrono::seconds kRetryDelay{1};
 
 }  // namespace
 
-SaveWriter::SaveWriter(std::unique_ptr<SaveFile> file) : file_(std::move(file)), thread_([this] { work(); }) {}
+SaveWriter::SaveWriter(std::unique_ptr<SaveFile> file)
+    : file_(std::move(file)), thread_([this] { work(); }) {}
 
 SaveWriter::~SaveWriter() {
   {

@@ -12,11 +12,13 @@ namespace shabgard {
 namespace {
 
 /// The keys that shape the tree; all others end up among a blueprint's properties.
-constexpr std::string_view kDirectives[] = {"name",  "use", "with",     "params", "repeat", "where",
-                                            "if",    "unless", "children", "inside", "place",  "without"};
+constexpr std::string_view kDirectives[] = {"name", "use",    "with",     "params", "repeat", "where",
+                                            "if",   "unless", "children", "inside", "place",  "without"};
 constexpr int kDeepestUse = 40;
 
-bool isDirective(std::string_view key) { return std::ranges::find(kDirectives, key) != std::end(kDirectives); }
+bool isDirective(std::string_view key) {
+  return std::ranges::find(kDirectives, key) != std::end(kDirectives);
+}
 
 /// Works out descriptions of objects under one set of variables.
 class Expansion {
@@ -79,7 +81,8 @@ class Expansion {
     forEachEntry(children, [&](const Expansion& scope, const Node& description) {
       const Node name = scope.value(description["name"]);
       const auto end = parent.children.begin() + inherited;
-      const auto same = name ? std::ranges::find(parent.children.begin(), end, name.text(), &Blueprint::name) : end;
+      const auto same =
+          name ? std::ranges::find(parent.children.begin(), end, name.text(), &Blueprint::name) : end;
       if (same != end) {
         scope.amendOrReplace(*same, description);
       } else {
@@ -108,11 +111,13 @@ class Expansion {
   }
 
   bool wanted(const Node& description) const {
-    return (!description.has("if") || isTrue(value(description["if"]))) && !isTrue(value(description["unless"]));
+    return (!description.has("if") || isTrue(value(description["if"]))) &&
+           !isTrue(value(description["unless"]));
   }
 
   static bool isTrue(const Node& node) {
-    if (node.isText()) return node.text() != "" && node.text() != "false" && node.text() != "f" && node.text() != "0";
+    if (node.isText())
+      return node.text() != "" && node.text() != "false" && node.text() != "f" && node.text() != "0";
     return node.isList() ? !node.items().empty() : node.isMap();
   }
 
@@ -137,7 +142,8 @@ class Expansion {
         }
         const Vec2 foot = map.corner(column, row, cell) + Vec2{cell / 2, 0};
         for (const Node& thing : entry.flattened()) {
-          const Node description = thing.isText() ? Node(Node::Entries{{"use", thing}}, thing.place()) : thing;
+          const Node description =
+              thing.isText() ? Node(Node::Entries{{"use", thing}}, thing.place()) : thing;
           forEachEntry(description, [&](const Expansion& scope, const Node& one) {
             parent.children.push_back(moved(scope.object(one), foot));
           });
@@ -156,15 +162,17 @@ class Expansion {
   static Blueprint moved(Blueprint object, Vec2 offset) {
     const Vec2 at = object.properties["at"].valueOr(Vec2{}) + offset;
     const Node position(Node::Items{Node(toText(at.x)), Node(toText(at.y))});
-    object.properties = merged(object.properties, Node(Node::Entries{{"at", position}}, object.properties.place()));
+    object.properties =
+        merged(object.properties, Node(Node::Entries{{"at", position}}, object.properties.place()));
     return object;
   }
 
   /// Drops a component or a child.
   static void remove(Blueprint& target, const Node& name) {
     Node::Entries properties = target.properties.entries();
-    const auto dropped = std::erase_if(properties, [&](const auto& entry) { return entry.first == name.text(); }) +
-                         std::erase_if(target.children, [&](const auto& child) { return child.name == name.text(); });
+    const auto dropped =
+        std::erase_if(properties, [&](const auto& entry) { return entry.first == name.text(); }) +
+        std::erase_if(target.children, [&](const auto& child) { return child.name == name.text(); });
     if (dropped == 0) name.fail(concat("there is no component or child '", name.text(), "' to do without"));
     target.properties = Node(std::move(properties), target.properties.place());
   }
