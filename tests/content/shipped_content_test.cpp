@@ -16,7 +16,7 @@ TEST_F(ShippedContent, EverySceneLoadsAndPlays) {
 
 // A template's references to its surroundings are checked with the scenes that place it.
 TEST_F(ShippedContent, EveryTemplateBuilds) {
-  for (const std::string& name : listContent("templates", ".yaml")) {
+  for (const std::string& name : listContent("templates", ".yaml", Content::Shipped)) {
     EXPECT_NO_THROW(build(Blueprint::ofTemplate(Node(name)), Outsiders::LeftEmpty)) << name;
   }
 }
