@@ -1,0 +1,58 @@
+#pragma once
+
+// The preferences of the game's flow, settings, modes and story.
+
+#include "platform/store/key.h"
+
+namespace shabgard::keys {
+
+// Starting the game.
+inline constexpr IntKey defaultsWritten{"IsFirst"};
+inline constexpr IntKey aimDefaultWritten{"isFirst4"};
+inline constexpr FlagKey agreementShown{"useraggre"};
+inline constexpr IntKey gameRuns{"gamerun"};
+
+// Settings. The codes of the first two are in flow/settings/codes.h.
+inline constexpr StringKey difficulty{"difficulty"};
+inline constexpr StringKey graphics{"graph"};
+inline constexpr StringKey aimSpeed{"aimhud"};    ///< "x", "-", "--", "---": fastest to slowest.
+inline constexpr StringKey aimMode{"newsystem"};  ///< "f", "t", "onejoy" or "joy".
+inline constexpr FlagKey aimTurnsHero{"newsystem_flip"};
+inline constexpr StringKey aimStickSide{"newsystem_axis"};  ///< "r" or "l".
+inline constexpr FlagKey autoReload{"auto_reload"};
+inline constexpr FlagKey damageNumbers = FlagKey{"DMGTYPE"}.marked("T", "F");
+inline constexpr FlagKey music = FlagKey{"MUSIC"}.marked("T", "F");
+inline constexpr FlagKey voices = FlagKey{"VOICE_SETTING"}.marked("T", "F");
+inline constexpr FlagKey helpDisplay = FlagKey{"HELPUI"}.marked("T", "F");
+inline constexpr StringKey hudStyle{"HUDTYPE"};  ///< "S" standard, "M" minimal, "SM" super-minimal.
+
+// The campaign. A level's key is "level7" or "levelside2", its scene and hard-finish mark "lvl7", "lvlside2".
+constexpr FlagKey levelUnlocked(std::string_view levelKey) { return FlagKey{levelKey}.marked("unlocked"); }
+constexpr FlagKey levelUnlocked(int level) { return FlagKey{"level", level}.marked("unlocked"); }
+constexpr FlagKey sideMissionUnlocked(int side) { return FlagKey{"levelside", side}.marked("unlocked"); }
+constexpr StringKey hardFinish(int level) { return StringKey{"lvl", level}; }  ///< "veryhard" or "X".
+constexpr StringKey sideHardFinish(int side) { return StringKey{"lvlside", side}; }
+constexpr FlagKey levelPack(int pack) { return FlagKey{"BUYLVL", pack}; }  ///< 1 to 5.
+inline constexpr IntKey levelPacksBought{"lvlboughtcount"};
+inline constexpr StringKey lastLevel{"levelloadmenu"};  ///< The key of the level entered last.
+inline constexpr IntKey levelsReached{"levelreached"};  ///< Open buttons of the plain level selector.
+
+// Modes.
+inline constexpr StringKey hordeType{"hordtype"};  ///< "def" or "rush".
+inline constexpr IntKey runScore{"point"};
+inline constexpr IntKey runKills{"pointkill"};
+inline constexpr IntKey bestScore{"highscore"};
+inline constexpr IntKey bestRushScore{"highscorerush"};
+inline constexpr FlagKey speedBoost = FlagKey{"speedboost"}.marked("on", "off");
+/// `size` is 'S', 'M' or 'L'.
+constexpr FlagKey speedBoostSize(char size) { return FlagKey{"sp", size}.marked("on", "off"); }
+
+// The story.
+inline constexpr IntKey mindBar{"barmind"};
+inline constexpr IntKey heartBar{"barheart"};
+inline constexpr IntKey angerBar{"baranger"};
+inline constexpr IntKey goodMindChoices{"goodmindchoice"};
+inline constexpr IntKey goodHeartChoices{"goodheartchoice"};
+inline constexpr IntKey goodAngerChoices{"goodangerchoice"};
+
+}  // namespace shabgard::keys
