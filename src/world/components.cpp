@@ -1,7 +1,13 @@
-#include "platform/scene/registration.h"
+#include "platform/scene/component_type.h"
 
 namespace shabgard {
 
-void addWorldComponents([[maybe_unused]] ComponentTypes& types) {}
+void addBehaviourComponents(ComponentTypes& types);
+void addCheckpointComponents(ComponentTypes& types);
+
+void addWorldComponents(ComponentTypes& types) {
+  addBehaviourComponents(types);
+  addCheckpointComponents(types);
+}
 
 }  // namespace shabgard
