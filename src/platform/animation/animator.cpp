@@ -27,7 +27,7 @@ struct Animator::Playback {
     return found == layers.end() ? nullptr : &*found;
   }
 
-  const LayerPlayer* layer(int index) const { return index >= 0 && index < std::ssize(layers) ? &layers[index] : nullptr; }
+  const LayerPlayer* layerAt(int index) const { return index >= 0 && index < std::ssize(layers) ? &layers[index] : nullptr; }
 
   /// Lays each layer over those before it, and moves the objects.
   void pose() {
@@ -90,12 +90,12 @@ float Animator::layerWeight(std::string_view layer) const {
 }
 
 bool Animator::inState(std::string_view name, int layer) const {
-  const LayerPlayer* player = playback() ? playback_->layer(layer) : nullptr;
+  const LayerPlayer* player = playback() ? playback_->layerAt(layer) : nullptr;
   return player && player->state().name == name;
 }
 
 float Animator::progress(int layer) const {
-  const LayerPlayer* player = playback() ? playback_->layer(layer) : nullptr;
+  const LayerPlayer* player = playback() ? playback_->layerAt(layer) : nullptr;
   return player ? player->progress() : 0;
 }
 
@@ -108,7 +108,7 @@ void Animator::play(std::string_view name) {
 }
 
 void Animator::noteState() {
-  const LayerPlayer* first = playback_->layer(0);
+  const LayerPlayer* first = playback_->layerAt(0);
   if (first && state != first->state().name) state = first->state().name;
 }
 

@@ -110,10 +110,10 @@ class ControllerReader {
   }
 
   std::vector<AnimationChoice> readClips(const Node& clips) {
-    if (clips.isText()) return {{clips_.clip(clips), Condition(Node("else"), result_.parameters)}};
+    if (clips.isText()) return {{clips_.clip(clips), ParameterTest(Node("else"), result_.parameters)}};
     std::vector<AnimationChoice> choices;
     for (const auto& [name, when] : clips.entries()) {
-      choices.push_back({clips_.clip(Node(name, when.place())), Condition(when, result_.parameters)});
+      choices.push_back({clips_.clip(Node(name, when.place())), ParameterTest(when, result_.parameters)});
     }
     return choices;
   }
@@ -121,7 +121,7 @@ class ControllerReader {
   std::vector<AnimationChoice> readTransitions(const Node& transitions) {
     std::vector<AnimationChoice> choices;
     for (const auto& [state, when] : transitions.entries()) {
-      choices.push_back({readChoice(Node(state, when.place()), stateNames_), Condition(when, result_.parameters)});
+      choices.push_back({readChoice(Node(state, when.place()), stateNames_), ParameterTest(when, result_.parameters)});
     }
     return choices;
   }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/animation/channel.h"
-#include "platform/animation/condition.h"
+#include "platform/animation/parameters.h"
 #include "platform/animation/track.h"
 
 namespace shabgard {
@@ -27,7 +27,7 @@ struct AnimationClip {
 /// A condition and what it picks: a state of the layer, or a clip of the controller.
 struct AnimationChoice {
   int index;
-  Condition when;
+  ParameterTest when;
 };
 
 struct AnimationState {

@@ -11,6 +11,8 @@ void addPhysicsComponents(ComponentTypes& types);
 void addRenderComponents(ComponentTypes& types);
 void addUiComponents(ComponentTypes& types);
 
-void addPlatformComponents([[maybe_unused]] ComponentTypes& types) {}
+void addPlatformComponents(ComponentTypes& types) {
+  addAnimationComponents(types);
+}
 
 }  // namespace shabgard

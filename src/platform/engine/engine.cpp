@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/animation/animator.h"
 #include "platform/clock/game_time.h"
 #include "platform/clock/random.h"
 #include "platform/clock/wall_clock.h"
@@ -53,6 +54,7 @@ void Engine::frame(double seconds) {
   // The game's own frame.
   the.world.update();
   the.routines.resumeDue();
+  advanceAnimators();
   the.world.lateUpdate();
 
   // What follows from it.

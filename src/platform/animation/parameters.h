@@ -34,9 +34,9 @@ class ParameterNames {
 };
 
 /// A test of parameters such as `hit & !busy | speed > 1`, in which `&` binds first. `else` always holds.
-class Condition {
+class ParameterTest {
  public:
-  Condition(const Node& text, ParameterNames& names);
+  ParameterTest(const Node& text, ParameterNames& names);
 
   bool holds(std::span<const Parameter> parameters) const { return match(parameters) != nullptr; }
   /// Clears the triggers that make it hold; false if it needs none.

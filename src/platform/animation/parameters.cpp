@@ -1,4 +1,4 @@
-#include "platform/animation/condition.h"
+#include "platform/animation/parameters.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ constexpr Comparison kComparisons[] = {{"<=", true, true, false}, {">=", false, 
 
 }  // namespace
 
-Condition::Condition(const Node& text, ParameterNames& names) {
+ParameterTest::ParameterTest(const Node& text, ParameterNames& names) {
   for (const std::string_view alternative : split(text.text(), '|')) {
     Alternative& terms = alternatives_.emplace_back();
     if (trim(alternative) == "else") continue;
@@ -25,7 +25,7 @@ Condition::Condition(const Node& text, ParameterNames& names) {
   }
 }
 
-Condition::Term Condition::readTerm(std::string_view text, const Node& where, ParameterNames& names) {
+ParameterTest::Term ParameterTest::readTerm(std::string_view text, const Node& where, ParameterNames& names) {
   const auto parameter = [&](std::string_view name) {
     if (name.empty() || name.find_first_of(" !=<>()") != name.npos) {
       where.fail(concat("cannot read the condition '", where.text(), "'"));
@@ -43,7 +43,7 @@ Condition::Term Condition::readTerm(std::string_view text, const Node& where, Pa
   return {parameter(text.substr(negated ? 1 : 0)), 0, !negated, negated, !negated};
 }
 
-const Condition::Alternative* Condition::match(std::span<const Parameter> parameters) const {
+const ParameterTest::Alternative* ParameterTest::match(std::span<const Parameter> parameters) const {
   const auto passes = [&](const Term& term) {
     const float value = parameters[term.parameter].value;
     return value < term.limit ? term.below : value > term.limit ? term.above : term.equal;
@@ -54,7 +54,7 @@ const Condition::Alternative* Condition::match(std::span<const Parameter> parame
   return nullptr;
 }
 
-bool Condition::useUpTriggers(std::span<Parameter> parameters) const {
+bool ParameterTest::useUpTriggers(std::span<Parameter> parameters) const {
   const Alternative* terms = match(parameters);
   if (!terms) return false;
   bool used = false;
