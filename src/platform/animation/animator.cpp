@@ -23,11 +23,14 @@ struct Animator::Playback {
   }
 
   LayerPlayer* layer(std::string_view name) {
-    const auto found = std::ranges::find_if(layers, [&](const auto& each) { return each.layer().name == name; });
+    const auto found =
+        std::ranges::find_if(layers, [&](const auto& each) { return each.layer().name == name; });
     return found == layers.end() ? nullptr : &*found;
   }
 
-  const LayerPlayer* layerAt(int index) const { return index >= 0 && index < std::ssize(layers) ? &layers[index] : nullptr; }
+  const LayerPlayer* layerAt(int index) const {
+    return index >= 0 && index < std::ssize(layers) ? &layers[index] : nullptr;
+  }
 
   /// Lays each layer over those before it, and moves the objects.
   void pose() {

@@ -44,8 +44,8 @@ class Animator : public Component {
   void start() override;
   void disable() override;
 
-  EXPOSE(controller, speed, realTime, state, setTrigger, resetTrigger, setBool, setInt, setFloat, setLayerWeight,
-         play, setController)
+  EXPOSE(controller, speed, realTime, state, setTrigger, resetTrigger, setBool, setInt, setFloat,
+         setLayerWeight, play, setController)
 
  private:
   friend void advanceAnimators();

@@ -34,7 +34,10 @@ void BoundChannel::findColor(Object& target) {
     if (address_ || !field || field->type != &registration::kFieldType<Color>) continue;
     auto& color = *static_cast<Color*>(field->address(*component));
     owner_ = *component;
-    address_ = property_ == Red ? &color.r : property_ == Green ? &color.g : property_ == Blue ? &color.b : &color.a;
+    address_ = property_ == Red     ? &color.r
+               : property_ == Green ? &color.g
+               : property_ == Blue  ? &color.b
+                                    : &color.a;
   }
 }
 
@@ -46,7 +49,9 @@ void BoundChannel::findField(Object& target, const Channel& channel) {
   owner_ = component;
   address_ = field.address(*component);
   const FieldType::Kind kind = field.type->kind;
-  storage_ = kind == FieldType::Kind::Int ? Storage::Int : kind == FieldType::Kind::Bool ? Storage::Bool : Storage::Float;
+  storage_ = kind == FieldType::Kind::Int    ? Storage::Int
+             : kind == FieldType::Kind::Bool ? Storage::Bool
+                                             : Storage::Float;
 }
 
 float BoundChannel::take() {
@@ -55,7 +60,9 @@ float BoundChannel::take() {
   return isOffset() ? 0 : isFactor() ? 1 : rest_;
 }
 
-void BoundChannel::write(float keyed) { store(isOffset() ? rest_ + keyed : isFactor() ? rest_ * keyed : keyed); }
+void BoundChannel::write(float keyed) {
+  store(isOffset() ? rest_ + keyed : isFactor() ? rest_ * keyed : keyed);
+}
 
 void BoundChannel::release() {
   if (held_) store(rest_);

@@ -24,7 +24,8 @@ const Node& entry(const Node& section, const Node& name, std::string_view what, 
 AnimationClip::Call readCall(float time, const Node& line) {
   const auto words = split(trim(line.text()), ' ');
   AnimationClip::Call call{time, std::string(words.front()), {}};
-  for (std::size_t i = 1; i < words.size(); ++i) call.arguments.emplace_back(std::string(words[i]), line.place());
+  for (std::size_t i = 1; i < words.size(); ++i)
+    call.arguments.emplace_back(std::string(words[i]), line.place());
   return call;
 }
 
@@ -105,9 +106,12 @@ void ClipReader::readPose(const Node& description, Pose& pose, int depth) {
   }
 }
 
-void ClipReader::readProperty(const std::string& target, const std::string& name, const Node& value, Pose& pose) {
+void ClipReader::readProperty(const std::string& target, const std::string& name, const Node& value,
+                              Pose& pose) {
   using enum Channel::Property;
-  const auto set = [&](Channel::Property property, float number) { pose[channel({target, property})] = number; };
+  const auto set = [&](Channel::Property property, float number) {
+    pose[channel({target, property})] = number;
+  };
 
   if (name == "scale") {
     const auto scale = value.as<Vec2>();
@@ -124,9 +128,10 @@ void ClipReader::readProperty(const std::string& target, const std::string& name
     if (kind > FieldType::Kind::Bool) value.fail(concat("'", name, "' is not a number or a boolean"));
     pose[channel({target, Field, std::string(words[0]), std::string(words[1])})] = readNumberOrSwitch(value);
   } else {
-    static const std::vector<std::string> kNames{"x", "y", "angle", "scaleX", "scaleY",
-                                                 "active", "red", "green", "blue", "alpha"};
-    set(static_cast<Channel::Property>(readChoice(Node(name, value.place()), kNames)), readNumberOrSwitch(value));
+    static const std::vector<std::string> kNames{"x",      "y",   "angle", "scaleX", "scaleY",
+                                                 "active", "red", "green", "blue",   "alpha"};
+    set(static_cast<Channel::Property>(readChoice(Node(name, value.place()), kNames)),
+        readNumberOrSwitch(value));
   }
 }
 

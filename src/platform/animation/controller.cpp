@@ -15,7 +15,8 @@ constexpr int kDeepestUse = 16;
 /// Poses and clips of `change` replace their namesakes whole; layers and their states are merged.
 Node extended(const Node& base, const Node& change) {
   const auto replaced = [&](std::string_view section) {
-    Node::Entries entries = merged(base[section], change[section] ? change[section] : base[section]).entries();
+    Node::Entries entries =
+        merged(base[section], change[section] ? change[section] : base[section]).entries();
     for (auto& [name, value] : entries) {
       if (change[section].has(name)) value = change[section][name];
     }
@@ -94,7 +95,8 @@ class ControllerReader {
     state.fade = description["fade"].valueOr(state.fade);
     state.final = description["final"].valueOr(false);
     if (const Node& next = description["next"]) state.next = readChoice(next, stateNames_);
-    for (const Node& tag : description["tags"].flattened()) state.tags.push_back(result_.parameters.add(tag.text()));
+    for (const Node& tag : description["tags"].flattened())
+      state.tags.push_back(result_.parameters.add(tag.text()));
     for (const Node& speed : description["speed"].flattened()) {
       if (const auto factor = parseFloat(speed.text())) {
         state.speed = *factor;
@@ -121,7 +123,8 @@ class ControllerReader {
   std::vector<AnimationChoice> readTransitions(const Node& transitions) {
     std::vector<AnimationChoice> choices;
     for (const auto& [state, when] : transitions.entries()) {
-      choices.push_back({readChoice(Node(state, when.place()), stateNames_), ParameterTest(when, result_.parameters)});
+      choices.push_back(
+          {readChoice(Node(state, when.place()), stateNames_), ParameterTest(when, result_.parameters)});
     }
     return choices;
   }
@@ -144,7 +147,8 @@ AnimationController AnimationController::fromContent(const Node& nameOrFile) {
   static StringMap<std::shared_ptr<const ControllerData>> files;
   const std::lock_guard lock(mutex);
   auto& data = files[nameOrFile.text()];
-  if (!data) data = ControllerReader(loadNamed("animation", "animations", nameOrFile)).read(nameOrFile.text());
+  if (!data)
+    data = ControllerReader(loadNamed("animation", "animations", nameOrFile)).read(nameOrFile.text());
   controller.data_ = data;
   return controller;
 }
@@ -154,6 +158,8 @@ AnimationController AnimationController::named(std::string_view name) {
   return fromContent(Node(std::string(name)));
 }
 
-std::string_view AnimationController::name() const { return data_ ? std::string_view(data_->name) : std::string_view(); }
+std::string_view AnimationController::name() const {
+  return data_ ? std::string_view(data_->name) : std::string_view();
+}
 
 }  // namespace shabgard

@@ -18,7 +18,10 @@ float withoutFullTurns(float from, float to) {
 
 LayerPlayer::LayerPlayer(const ControllerData& controller, const AnimationLayer& layer,
                          std::span<Parameter> parameters)
-    : weight(layer.weight), controller_(&controller), layer_(&layer), parameters_(parameters),
+    : weight(layer.weight),
+      controller_(&controller),
+      layer_(&layer),
+      parameters_(parameters),
       samples_(controller.channels.size()) {
   markTags(1);
   restart();

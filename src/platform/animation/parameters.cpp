@@ -11,9 +11,9 @@ struct Comparison {
   std::string_view sign;
   bool below, equal, above;
 };
-constexpr Comparison kComparisons[] = {{"<=", true, true, false}, {">=", false, true, true},
+constexpr Comparison kComparisons[] = {{"<=", true, true, false},  {">=", false, true, true},
                                        {"==", false, true, false}, {"!=", true, false, true},
-                                       {"<", true, false, false}, {">", false, false, true}};
+                                       {"<", true, false, false},  {">", false, false, true}};
 
 }  // namespace
 
@@ -21,7 +21,8 @@ ParameterTest::ParameterTest(const Node& text, ParameterNames& names) {
   for (const std::string_view alternative : split(text.text(), '|')) {
     Alternative& terms = alternatives_.emplace_back();
     if (trim(alternative) == "else") continue;
-    for (const std::string_view term : split(alternative, '&')) terms.push_back(readTerm(trim(term), text, names));
+    for (const std::string_view term : split(alternative, '&'))
+      terms.push_back(readTerm(trim(term), text, names));
   }
 }
 

@@ -35,7 +35,8 @@ void Track::smoothOut(bool loops) {
     keys[i].slope = slopeBetween(gradient(keys[i - 1], keys[i]), gradient(keys[i], keys[i + 1]));
   }
   if (loops && last > 0) {
-    keys[0].slope = keys[last].slope = slopeBetween(gradient(keys[last - 1], keys[last]), gradient(keys[0], keys[1]));
+    keys[0].slope = keys[last].slope =
+        slopeBetween(gradient(keys[last - 1], keys[last]), gradient(keys[0], keys[1]));
   }
 }
 

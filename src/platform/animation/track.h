@@ -7,7 +7,9 @@ namespace shabgard {
 
 /// How a key is arrived at. `Smooth` flows through the keys and never overshoots one.
 enum class Ease { Smooth, Linear, In, Out, InOut, Back, Step };
-constexpr auto enumNames(Ease) { return std::array{"smooth", "linear", "in", "out", "inOut", "back", "step"}; }
+constexpr auto enumNames(Ease) {
+  return std::array{"smooth", "linear", "in", "out", "inOut", "back", "step"};
+}
 
 /// The course of one channel through a clip.
 struct Track {

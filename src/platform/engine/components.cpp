@@ -11,8 +11,6 @@ void addPhysicsComponents(ComponentTypes& types);
 void addRenderComponents(ComponentTypes& types);
 void addUiComponents(ComponentTypes& types);
 
-void addPlatformComponents(ComponentTypes& types) {
-  addAnimationComponents(types);
-}
+void addPlatformComponents(ComponentTypes& types) { addAnimationComponents(types); }
 
 }  // namespace shabgard

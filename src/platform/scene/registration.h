@@ -125,7 +125,8 @@ struct Describer {
       if (component) (static_cast<Owner*>(component)->*Member)();
     } else {
       std::size_t next = 0;
-      std::tuple<Arguments...> arguments{nodes[next++].template as<Arguments>()...};
+      const auto take = [&]() -> const Node& { return nodes[next++]; };
+      std::tuple<Arguments...> arguments{take().template as<Arguments>()...};
       if (component)
         std::apply([&](auto&... each) { (static_cast<Owner*>(component)->*Member)(each...); }, arguments);
     }
