@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace shabgard {
+
+struct Recipe;
+
+/// Where sounds are heard.
+class Speaker {
+ public:
+  /// One playing of a recipe. Calls about a voice that has ended do nothing.
+  using Voice = std::uint64_t;
+
+  struct Tone {
+    float gain = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool operator==(const Tone&) const = default;
+  };
+
+  virtual ~Speaker() = default;
+
+  virtual Voice start(const Recipe& recipe, Tone tone) = 0;
+  virtual void change(Voice voice, Tone tone) = 0;
+  virtual void stop(Voice voice) = 0;
+  /// Called once a frame.
+  virtual void advance(float seconds) = 0;
+};
+
+/// The system's sound device, or none if it has none.
+std::unique_ptr<Speaker> openSoundDevice();
+
+}  // namespace shabgard

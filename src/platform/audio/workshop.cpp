@@ -1,0 +1,67 @@
+#include "platform/audio/workshop.h"
+
+#include <limits>
+#include <unordered_set>
+#include <utility>
+
+#include "platform/audio/library.h"
+#include "platform/audio/synthesis/synthesiser.h"
+#include "platform/core/log.h"
+
+namespace shabgard {
+namespace {
+
+constexpr float kLongestShortSound = 5;  // Seconds.
+
+Workshop::Made make(const Recipe& recipe) {
+  const std::vector<float> samples = synthesise(recipe);
+  Workshop::Made made{&recipe, std::vector<std::int16_t>(samples.size())};
+  for (size_t i = 0; i < samples.size(); ++i) {
+    made.samples[i] = static_cast<std::int16_t>(samples[i] * std::numeric_limits<std::int16_t>::max());
+  }
+  return made;
+}
+
+}  // namespace
+
+Workshop::Workshop() : worker_([this](std::stop_token stop) { work(stop); }) {}
+
+void Workshop::hurry(const Recipe& recipe) {
+  const std::lock_guard lock(mutex_);
+  orders_.push_front(&recipe);
+  ordered_.notify_one();
+}
+
+std::vector<Workshop::Made> Workshop::collect() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(made_, {});
+}
+
+void Workshop::orderShortSounds() {
+  try {
+    for (const std::string& name : recipeNames()) {
+      const Recipe& recipe = recipeNamed(Node(name));
+      const std::lock_guard lock(mutex_);
+      if (recipe.seconds() <= kLongestShortSound) orders_.push_back(&recipe);
+    }
+  } catch (const ContentError& error) {
+    log(error.what());
+  }
+}
+
+void Workshop::work(std::stop_token stop) {
+  orderShortSounds();
+  std::unordered_set<const Recipe*> done;
+  std::unique_lock lock(mutex_);
+  while (ordered_.wait(lock, stop, [this] { return !orders_.empty(); }) && !stop.stop_requested()) {
+    const Recipe* recipe = orders_.front();
+    orders_.pop_front();
+    if (!done.insert(recipe).second) continue;
+    lock.unlock();
+    Made made = make(*recipe);
+    lock.lock();
+    made_.push_back(std::move(made));
+  }
+}
+
+}  // namespace shabgard

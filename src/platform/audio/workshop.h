@@ -1,0 +1,41 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace shabgard {
+
+struct Recipe;
+
+/// Synthesises on a thread of its own, so that no frame waits: all short sounds of the library from the start,
+/// and music when it is first asked for. Each recipe is made once.
+class Workshop {
+ public:
+  struct Made {
+    const Recipe* recipe;
+    std::vector<std::int16_t> samples;
+  };
+
+  Workshop();
+
+  /// Makes this recipe next.
+  void hurry(const Recipe& recipe);
+  /// What has been finished since the last call.
+  std::vector<Made> collect();
+
+ private:
+  void orderShortSounds();
+  void work(std::stop_token stop);
+
+  std::mutex mutex_;
+  std::condition_variable_any ordered_;
+  std::deque<const Recipe*> orders_;
+  std::vector<Made> made_;
+  std::jthread worker_;
+};
+
+}  // namespace shabgard
