@@ -11,6 +11,8 @@ void addPhysicsComponents(ComponentTypes& types);
 void addRenderComponents(ComponentTypes& types);
 void addUiComponents(ComponentTypes& types);
 
-void addPlatformComponents(ComponentTypes& types) { addAnimationComponents(types); }
+void addPlatformComponents(ComponentTypes& types) {
+  addAudioComponents(types);
+ addAnimationComponents(types); }
 
 }  // namespace shabgard

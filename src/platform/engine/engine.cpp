@@ -3,10 +3,12 @@
 #include <chrono>
 
 #include "platform/animation/animator.h"
+#include "platform/audio/audio.h"
 #include "platform/clock/game_time.h"
 #include "platform/clock/random.h"
 #include "platform/clock/wall_clock.h"
 #include "platform/content/files.h"
+#include "platform/net/web.h"
 #include "platform/routine/scheduler.h"
 #include "platform/scene/loading/prototypes.h"
 #include "platform/scene/scenes.h"
@@ -25,6 +27,9 @@ struct Engine::Facilities {
   GameRandom random{options.seed};
   Preferences preferences{options.savePath};
   Scheduler routines;
+  Audio audio{options.simulated ? nullptr : openSoundDevice()};
+  Web web{{options.serverUrl, options.certificateFile,
+           options.savePath.empty() ? "" : options.savePath + ".cookies", options.simulated}};
 
   Prototypes prototypes;
   Scenes scenes{options.simulated};
@@ -45,6 +50,7 @@ void Engine::frame(double seconds) {
   the.world.startPending();
 
   // What came from outside.
+  the.web.beginFrame();
 
   // The fixed steps.
   while (the.time.nextStep()) {
@@ -58,6 +64,7 @@ void Engine::frame(double seconds) {
   the.world.lateUpdate();
 
   // What follows from it.
+  the.audio.advance(the.time.realFrameTime(), std::nullopt);
 
   // The frame's end.
   the.world.endFrame();
