@@ -11,6 +11,9 @@
 namespace shabgard {
 namespace {
 
+/// A server at this address is the one that ./play starts, which makes its own certificate.
+constexpr const char* kThisMachine = "https://127.0.0.1:";
+
 /// A build folder has the content beside the program; an installation has it under share/.
 std::string contentFolder() {
   const std::string beside = programFolder() + "content";
@@ -24,6 +27,10 @@ void play() {
   options.savePath = userDataFolder("shabgard") + "save.db";
   options.seed = std::random_device()();
   options.simulated = false;
+  options.serverUrl = SHABGARD_SERVER;
+  if (options.serverUrl.starts_with(kThisMachine)) {
+    options.certificateFile = userDataFolder("shabgard") + "server/certificate.pem";
+  }
 
   Engine engine(options);
   scenes().load(0);

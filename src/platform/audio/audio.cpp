@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/synthesis/recipe.h"
 #include "platform/audio/sound.h"
+#include "platform/audio/synthesis/recipe.h"
 
 namespace shabgard {
 namespace {

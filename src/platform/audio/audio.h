@@ -12,8 +12,8 @@ namespace shabgard {
 
 class Sound;
 
-/// Keeps the time of every playing `Sound` from its recipe's length alone, so that the game runs the same with
-/// and without a device, and passes on to the speaker, if there is one, what should be heard.
+/// Keeps the time of every playing `Sound` from its recipe's length alone, so that the game runs the same
+/// with and without a device, and passes on to the speaker, if there is one, what should be heard.
 class Audio : public Service<Audio> {
  public:
   /// Whether a short clip is still heard to its end when its `Sound` lets go of it.

@@ -79,7 +79,8 @@ Node fieldsOf(const Node& name, int depth = 0) {
   const size_t slash = std::min(path.rfind('/'), path.size());
   const std::string file = path.substr(0, slash), key = path.substr(std::min(slash + 1, path.size()));
   const std::vector<std::string> files = listContent("sounds", ".yaml");
-  const Node recipes = std::ranges::binary_search(files, file) ? loadContent("sounds/" + file + ".yaml") : Node();
+  const Node recipes =
+      std::ranges::binary_search(files, file) ? loadContent("sounds/" + file + ".yaml") : Node();
   if (key == kDefaults || !recipes[key]) name.unknownName("sound", path, recipeNames());
 
   const Node fields = merged(recipes[kDefaults], recipes[key]);

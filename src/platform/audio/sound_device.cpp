@@ -18,8 +18,8 @@ constexpr float kLongestLateness = 0.3f;  // Seconds after which an effect is be
 constexpr float kFadeTime = 0.04f;        // OpenAL ramps a change of gain, but clicks at a stop.
 constexpr float kMasterGain = 0.8f;
 
-/// Plays through OpenAL. A voice waits without a source while its samples are being made, and a loop also while
-/// it is out of earshot.
+/// Plays through OpenAL. A voice waits without a source while its samples are being made, and a loop also
+/// while it is out of earshot.
 class SoundDevice final : public Speaker {
  public:
   SoundDevice(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
@@ -42,8 +42,11 @@ class SoundDevice final : public Speaker {
 
   Voice start(const Recipe& recipe, Tone tone) override {
     if (!tone.loop && tone.gain <= 0) return 0;
-    const auto alike = [&](const Playing& other) { return other.recipe == &recipe && !other.tone.loop && !other.stopped; };
-    if (std::ranges::count_if(voices_, alike) >= kMostAlike) stop(std::ranges::find_if(voices_, alike)->voice);
+    const auto alike = [&](const Playing& other) {
+      return other.recipe == &recipe && !other.tone.loop && !other.stopped;
+    };
+    if (std::ranges::count_if(voices_, alike) >= kMostAlike)
+      stop(std::ranges::find_if(voices_, alike)->voice);
     if (!buffers_.contains(&recipe)) workshop_.hurry(recipe);
     tryToSound(voices_.emplace_back(Playing{++lastVoice_, &recipe, tone}));
     return lastVoice_;

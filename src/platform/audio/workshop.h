@@ -11,8 +11,8 @@ namespace shabgard {
 
 struct Recipe;
 
-/// Synthesises on a thread of its own, so that no frame waits: all short sounds of the library from the start,
-/// and music when it is first asked for. Each recipe is made once.
+/// Synthesises on a thread of its own, so that no frame waits: all short sounds of the library from the
+/// start, and music when it is first asked for. Each recipe is made once.
 class Workshop {
  public:
   struct Made {

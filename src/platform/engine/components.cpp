@@ -13,6 +13,7 @@ void addUiComponents(ComponentTypes& types);
 
 void addPlatformComponents(ComponentTypes& types) {
   addAudioComponents(types);
- addAnimationComponents(types); }
+  addAnimationComponents(types);
+}
 
 }  // namespace shabgard

@@ -26,7 +26,8 @@ CookieJar::CookieJar(std::string path) : path_(std::move(path)) {
   curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
   lendTo(handle_);
   std::ifstream file(path_);
-  for (std::string line; std::getline(file, line);) curl_easy_setopt(handle_, CURLOPT_COOKIELIST, line.c_str());
+  for (std::string line; std::getline(file, line);)
+    curl_easy_setopt(handle_, CURLOPT_COOKIELIST, line.c_str());
   saved_ = text();
 }
 
@@ -56,7 +57,8 @@ std::string CookieJar::text() const {
   curl_slist* cookies = nullptr;
   curl_easy_getinfo(handle_, CURLINFO_COOKIELIST, &cookies);
   std::string lines;
-  for (const curl_slist* cookie = cookies; cookie; cookie = cookie->next) lines.append(cookie->data).append("\n");
+  for (const curl_slist* cookie = cookies; cookie; cookie = cookie->next)
+    lines.append(cookie->data).append("\n");
   curl_slist_free_all(cookies);
   return lines;
 }

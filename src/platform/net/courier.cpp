@@ -81,7 +81,9 @@ class Courier::Connections {
   }
 
   bool busy() const { return !running_.empty(); }
-  void sleep() { curl_multi_poll(multi_, nullptr, 0, busy() ? kBusyPollMilliseconds : kIdlePollMilliseconds, nullptr); }
+  void sleep() {
+    curl_multi_poll(multi_, nullptr, 0, busy() ? kBusyPollMilliseconds : kIdlePollMilliseconds, nullptr);
+  }
   void wake() { curl_multi_wakeup(multi_); }
 
   CookieJar cookies;

@@ -20,10 +20,10 @@ struct Scale {
   std::array<int, 7> cents;  ///< Of each degree above the root; an odd fifty is a quarter tone.
 };
 constexpr Scale kScales[] = {
-    {"shur", {0, 150, 300, 500, 700, 800, 1000}},       {"dashti", {0, 150, 300, 500, 700, 850, 1000}},
-    {"homayun", {0, 150, 400, 500, 700, 800, 1000}},    {"esfahan", {0, 200, 300, 500, 700, 850, 1100}},
-    {"chahargah", {0, 150, 400, 500, 700, 850, 1100}},  {"segah", {0, 200, 350, 500, 700, 850, 1000}},
-    {"mahur", {0, 200, 400, 500, 700, 900, 1100}},      {"nava", {0, 200, 300, 500, 700, 850, 1000}},
+    {"shur", {0, 150, 300, 500, 700, 800, 1000}},      {"dashti", {0, 150, 300, 500, 700, 850, 1000}},
+    {"homayun", {0, 150, 400, 500, 700, 800, 1000}},   {"esfahan", {0, 200, 300, 500, 700, 850, 1100}},
+    {"chahargah", {0, 150, 400, 500, 700, 850, 1100}}, {"segah", {0, 200, 350, 500, 700, 850, 1000}},
+    {"mahur", {0, 200, 400, 500, 700, 900, 1100}},     {"nava", {0, 200, 300, 500, 700, 850, 1000}},
 };
 
 const Scale& scaleNamed(const Node& name) {
@@ -70,7 +70,8 @@ Note Score::noteOf(std::string_view word, const Node& track) const {
   if (word[0] < '1' || word[0] > '7' || word.find_first_not_of("',~", 1) != word.npos) {
     track["notes"].fail(concat("'", word, "' is not a note"));
   }
-  const auto octave = track["octave"].valueOr(0) + std::ranges::count(word, '\'') - std::ranges::count(word, ',');
+  const auto octave =
+      track["octave"].valueOr(0) + std::ranges::count(word, '\'') - std::ranges::count(word, ',');
   const float octaves = static_cast<float>(octave) + static_cast<float>(cents_[word[0] - '1']) / 1200;
   note.pitch = root_ / kInstrumentPitch * std::exp2(octaves);
   return note;

@@ -1,0 +1,80 @@
+#include "server/accounts.h"
+
+#include <sodium.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "server/database.h"
+
+namespace shabgard::server {
+namespace {
+
+constexpr int kSessionsPerAccount = 16;
+
+using Secret = std::array<unsigned char, 32>;
+
+std::string hexOf(const Secret& bytes) {
+  std::array<char, 2 * sizeof(Secret) + 1> text;
+  return sodium_bin2hex(text.data(), text.size(), bytes.data(), bytes.size());
+}
+
+std::string newToken() {
+  Secret bytes;
+  randombytes_buf(bytes.data(), bytes.size());
+  return hexOf(bytes);
+}
+
+std::string tokenHash(const std::string& token) {
+  Secret hash;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(token.data());
+  crypto_generichash(hash.data(), hash.size(), bytes, token.size(), nullptr, 0);
+  return hexOf(hash);
+}
+
+std::string passwordHash(const std::string& password) {
+  std::array<char, crypto_pwhash_STRBYTES> hash;
+  if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                            crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
+    throw std::runtime_error("no memory to hash a password");
+  }
+  return hash.data();
+}
+
+}  // namespace
+
+Accounts::Accounts(Database& database) : database_(database) {
+  if (sodium_init() < 0) throw std::runtime_error("cannot start libsodium");
+  database_.run(
+      "CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY, password_hash TEXT, email TEXT)");
+  database_.run("CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, name TEXT)");
+  database_.run("CREATE INDEX IF NOT EXISTS sessions_by_name ON sessions (name)");
+}
+
+bool Accounts::create(const std::string& name, const std::string& password, const std::string& email) {
+  const auto added = database_.run("INSERT OR IGNORE INTO accounts VALUES (?, ?, ?) RETURNING name",
+                                   {name, passwordHash(password), email});
+  return !added.empty();
+}
+
+std::optional<std::string> Accounts::logIn(const std::string& name, const std::string& password) {
+  const auto found = database_.run("SELECT password_hash FROM accounts WHERE name = ?", {name});
+  if (found.empty()) return std::nullopt;
+  if (crypto_pwhash_str_verify(found[0][0].c_str(), password.data(), password.size()) != 0)
+    return std::nullopt;
+
+  const std::string token = newToken();
+  database_.run("INSERT INTO sessions VALUES (?, ?)", {tokenHash(token), name});
+  database_.run(
+      "DELETE FROM sessions WHERE name = ?1 AND rowid NOT IN "
+      "(SELECT rowid FROM sessions WHERE name = ?1 ORDER BY rowid DESC LIMIT ?2)",
+      {name, kSessionsPerAccount});
+  return token;
+}
+
+bool Accounts::isSessionOf(const std::string& token, const std::string& name) {
+  return !database_.run("SELECT 1 FROM sessions WHERE token_hash = ? AND name = ?", {tokenHash(token), name})
+              .empty();
+}
+
+}  // namespace shabgard::server

@@ -1,0 +1,204 @@
+#include "server/web_server.h"
+
+#include <httplib.h>
+
+#include <filesystem>
+
+#include "online/protocol/endpoints.h"
+#include "online/protocol/plain_text.h"
+#include "server/accounts.h"
+#include "server/certificate.h"
+#include "server/database.h"
+#include "server/global_goal.h"
+#include "server/posted_form.h"
+#include "server/records.h"
+
+namespace shabgard::server {
+namespace {
+
+using namespace protocol;
+
+constexpr size_t kLargestRequest = 64 * 1024;
+constexpr size_t kLongestName = 20, kLongestPassword = 128, kLongestEmail = 254;
+constexpr std::string_view kCookie = "session=";
+constexpr const char* kCookieRules = "; Path=/; Max-Age=315360000; Secure; HttpOnly; SameSite=Strict";
+
+/// One form post and its response.
+struct Post {
+  PostedForm form;
+  const httplib::Request& request;
+  httplib::Response& response;
+};
+
+std::string privateFolder(const std::string& folder) {
+  if (std::filesystem::create_directories(folder)) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  }
+  return folder;
+}
+
+std::string sessionToken(const httplib::Request& request) {
+  for (std::string cookie : split(request.get_header_value("Cookie"), ';')) {
+    cookie.erase(0, cookie.find_first_not_of(' '));
+    if (cookie.starts_with(kCookie)) return cookie.substr(kCookie.size());
+  }
+  return "";
+}
+
+// Read here, as the library's own limit for a form is below the size of a full record.
+std::string bodyOf(const httplib::Request& request, const httplib::ContentReader& read) {
+  if (request.is_multipart_form_data()) throw Refusal{415, "malformed request: not a URL-encoded form"};
+  std::string body;
+  const bool whole = read([&](const char* data, size_t size) {
+    body.append(data, size);
+    return body.size() <= kLargestRequest;
+  });
+  if (body.size() > kLargestRequest) throw Refusal{413, "request too large"};
+  if (!whole) throw Refusal{400, "malformed request: unreadable body"};
+  return body;
+}
+
+void respond(httplib::Response& response, const std::function<std::string()>& answer) {
+  std::string text;
+  try {
+    text = answer();
+  } catch (const Refusal& refusal) {
+    response.status = refusal.status;
+    response.set_header("Connection", "close");
+    text = refusal.text;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "shabgard-server: %s\n", error.what());
+    response.status = 500;
+    text = "server error";
+  }
+  response.set_content(text, "text/plain; charset=utf-8");
+}
+
+bool lengthWithin(const std::string& text, size_t shortest, size_t longest) {
+  return textLength(text) >= shortest && textLength(text) <= longest;
+}
+
+}  // namespace
+
+class WebServer::Service {
+ public:
+  Service(const std::string& folder, const std::string& address, int wantedPort)
+      : database_(privateFolder(folder) + "/players.db"),
+        certificate_(certificateIn(folder)),
+        https_(certificate_.file.c_str(), certificate_.keyFile.c_str()) {
+    if (!https_.is_valid()) throw std::runtime_error("cannot use " + certificate_.file);
+    addEndpoints();
+    https_.set_tcp_nodelay(true);
+    https_.set_keep_alive_timeout(1);
+    https_.set_socket_options([](int socket) {  // The library's default would let two servers share a port.
+      const int on = 1;
+      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    port = wantedPort == 0 ? https_.bind_to_any_port(address) : wantedPort;
+    if (port < 0 || (wantedPort != 0 && !https_.bind_to_port(address, port))) {
+      throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(wantedPort));
+    }
+    listener_ = std::thread([this] { https_.listen_after_bind(); });
+    while (!https_.is_running()) std::this_thread::yield();
+  }
+
+  ~Service() {
+    https_.stop();
+    listener_.join();
+  }
+
+  int port = 0;
+
+ private:
+  void addEndpoints() {
+    onPost(kSignUpPath, [this](const Post& post) { return signUp(post.form); });
+    onPost(kLoginPath, [this](const Post& post) { return logIn(post); });
+    onPost(kUploadPath, [this](const Post& post) {
+      const std::string& name = accountOf(post);
+      records_.store(name, post.form.record());
+      return "saved";
+    });
+    for (size_t reply = 0; reply < kRestorePaths.size(); ++reply) {
+      onPost(kRestorePaths[reply], [this, reply](const Post& post) {
+        // With no record yet: a hero level of 0 and empty lists, of which the game stores nothing.
+        const Record record = records_.of(accountOf(post)).value_or(Record{});
+        return reply == 0 ? record.numbersText() : record.lists[reply - 1];
+      });
+    }
+    for (size_t board = 0; board < kBoardPaths.size(); ++board) {
+      onGet(kBoardPaths[board].rows, [this, board] { return records_.boardRows(board); });
+      onPost(kBoardPaths[board].ownRank,
+             [this, board](const Post& post) { return records_.ownRank(board, post.form[kNameField]); });
+    }
+    onGet(kGlobalGoalPath, [this] { return globalGoalRows(records_.totalKills()); });
+
+    // Anything else is turned away before the library reads a body of any size into memory.
+    https_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+      if (endpoints_.contains(request.method + " " + request.path)) {
+        return httplib::Server::HandlerResponse::Unhandled;
+      }
+      respond(response, []() -> std::string { throw Refusal{404, "no such endpoint"}; });
+      return httplib::Server::HandlerResponse::Handled;
+    });
+  }
+
+  void onGet(const std::string& path, std::function<std::string()> answer) {
+    endpoints_.insert("GET /" + path);
+    https_.Get("/" + path, [answer](const auto&, httplib::Response& response) { respond(response, answer); });
+  }
+
+  void onPost(const std::string& path, std::function<std::string(const Post&)> answer) {
+    endpoints_.insert("POST /" + path);
+    https_.Post("/" + path, [answer](const httplib::Request& request, httplib::Response& response,
+                                     const httplib::ContentReader& read) {
+      respond(response, [&] { return answer({PostedForm(bodyOf(request, read)), request, response}); });
+    });
+  }
+
+  /// The account that a post names, if the post comes from a session of that account.
+  const std::string& accountOf(const Post& post) {
+    const std::string& name = post.form[kNameField];
+    if (!accounts_.isSessionOf(sessionToken(post.request), name)) {
+      throw Refusal{403, "not logged in to this account"};
+    }
+    return name;
+  }
+
+  // What a player can put right is answered with status 200, as the account panel shows only such replies.
+  std::string signUp(const PostedForm& form) {
+    const std::string &name = form[kNameField], &password = form["password"], &email = form["email"];
+    if (!isPlainValue(name) || !isPlainValue(email))
+      return "نام و ایمیل نباید نشانه‌های ; # , & را داشته باشند";
+    if (!lengthWithin(name, kShortestName, kLongestName)) return "نام کاربری باید ۴ تا ۲۰ حرف باشد";
+    if (!lengthWithin(password, kShortestPassword, kLongestPassword))
+      return "رمز عبور باید ۶ تا ۱۲۸ حرف باشد";
+    if (!lengthWithin(email, kShortestEmail, kLongestEmail)) return "ایمیل درست نیست";
+    if (!accounts_.create(name, password, email))
+      return "این نام کاربری پیش‌تر گرفته شده است";
+    return std::string(kSignedUp);
+  }
+
+  std::string logIn(const Post& post) {
+    const std::optional<std::string> token = accounts_.logIn(post.form[kNameField], post.form["password"]);
+    if (!token) return "نام کاربری یا رمز عبور درست نیست";
+    post.response.set_header("Set-Cookie", std::string(kCookie) + *token + kCookieRules);
+    return std::string(kLoggedIn);
+  }
+
+  Database database_;
+  Accounts accounts_{database_};
+  Records records_{database_};
+  Certificate certificate_;
+  httplib::SSLServer https_;
+  std::set<std::string> endpoints_;
+  std::thread listener_;
+};
+
+WebServer::WebServer(const std::string& folder, const std::string& address, int port)
+    : service_(std::make_unique<Service>(folder, address, port)) {}
+
+WebServer::~WebServer() = default;
+
+int WebServer::port() const { return service_->port; }
+
+}  // namespace shabgard::server
