@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/service.h"
 #include "platform/core/vec2.h"
 #include "platform/input/key.h"
 
@@ -25,7 +26,7 @@ struct InputEvent {
 
 /// What the player did for this frame: the events, the keys, and the named virtual buttons that on-screen
 /// controls press. Everything that is read here stays the same for a whole frame.
-class PlayerInput {
+class PlayerInput : public Service<PlayerInput> {
  public:
   /// A press is seen by every reader in exactly one frame, however soon it is released.
   void press(std::string_view button);
@@ -72,6 +73,6 @@ class PlayerInput {
   bool typing_ = false;
 };
 
-PlayerInput& input();
+inline PlayerInput& input() { return PlayerInput::current(); }
 
 }  // namespace shabgard

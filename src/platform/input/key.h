@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <array>
 #include <string_view>
 
 namespace shabgard {
@@ -17,5 +17,16 @@ enum class Key {
 // clang-format on
 
 inline constexpr size_t kKeyCount = static_cast<size_t>(Key::Back) + 1;
+
+constexpr std::array<std::string_view, kKeyCount> enumNames(Key) {
+  // clang-format off
+  return {"None",
+          "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
+          "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
+          "1", "2", "3", "4", "5", "6", "7", "8", "9",
+          "Left", "Right", "Up", "Down", "Space", "Enter", "Tab", "Shift", "Backspace", "F1", "F2",
+          "Back"};
+  // clang-format on
+}
 
 }  // namespace shabgard

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/ui/layout/placement.h"
+
+namespace shabgard {
+
+/// The screen is always at least this large in canvas units, and wider or taller as its shape asks.
+inline constexpr Vec2 kCanvasSize{1920, 1080};
+
+/// The top of a tree of boxes. It covers the whole screen, wherever in the scene it hangs; or, in the world,
+/// it is a box of its `Rect`'s size at its object's place, upright and never mirrored.
+class Canvas : public Component {
+ public:
+  int order = 0;  ///< Higher is in front; of two equal ones, the one shown later.
+  bool world = false;
+
+  Placed onScreen(Vec2 screenSize) const;
+
+  EXPOSE(order, world)
+};
+
+/// Screen pixels to the canvas unit.
+float canvasScale(Vec2 screenSize);
+
+}  // namespace shabgard
