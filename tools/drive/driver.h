@@ -3,8 +3,10 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drive/line.h"
+#include "platform/core/vec2.h"
 #include "platform/engine/engine.h"
 
 namespace shabgard {
@@ -34,9 +36,19 @@ class Driver {
   void set(Line& line);
   void call(Line& line);
 
+  // Playing it, in touch_commands.cpp.
+  void stick(Line& line);
+  void press(Line& line);
+  void tap(Line& line);
+  void hold(Line& line);
+  void release(Line& line);
+  void type(Line& line);
+  void key(Line& line);
+
   // Looking at it, in query_commands.cpp.
   void print(Line& line);
   void expect(Line& line);
+  void expectText(Line& line);
   void list(Line& line);
   void where(Line& line);
   void describe(Line& line);
@@ -44,6 +56,7 @@ class Driver {
   Engine engine_;
   int framesPerSecond_;
   std::ostream& output_;
+  std::vector<Vec2> heldAt_;  ///< A finger for each `hold` since the last `release`.
 };
 
 /// A simulated run on the source tree's content and fixtures.

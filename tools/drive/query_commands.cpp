@@ -1,8 +1,10 @@
 // The commands that look at the game and its content.
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
+#include "drive/controls.h"
 #include "drive/driver.h"
 #include "drive/values.h"
 #include "platform/content/files.h"
@@ -43,7 +45,14 @@ std::string sceneName(const std::string& path) { return path.substr(path.rfind('
 
 void Driver::print(Line& line) { output_ << readValue(line).text << '\n'; }
 
+void Driver::expectText(Line& line) {
+  const std::string& wanted = line.text("a text");
+  const std::vector<std::string> texts = visibleTexts();
+  if (std::ranges::find(texts, wanted) == texts.end()) throw ScriptFailure("the text " + quote(wanted), "none like it");
+}
+
 void Driver::expect(Line& line) {
+  if (line.accept("text")) return expectText(line);
   const Value value = readValue(line);
   const std::string& comparison = line.text("a comparison");
   const std::string& literal = line.text("a value to compare with");
@@ -61,6 +70,13 @@ void Driver::list(Line& line) {
     for (const std::string& name : shipped("templates")) output_ << name << '\n';
   } else if (line.accept("components")) {
     for (const auto& type : componentTypes().all()) output_ << type->name << '\n';
+  } else if (line.accept("texts")) {
+    for (std::string text : visibleTexts()) {
+      for (size_t at; (at = text.find('\n')) != text.npos;) text.replace(at, 1, "\\n");
+      output_ << text << '\n';
+    }
+  } else if (line.accept("buttons")) {
+    for (const std::string& path : pressableControls()) output_ << path << '\n';
   } else {
     throw ScriptFailure("scenes, templates, components, texts or buttons", quote(line.text("what to list")));
   }

@@ -6,7 +6,6 @@ namespace shabgard {
 void addAnimationComponents(ComponentTypes& types);
 void addAudioComponents(ComponentTypes& types);
 void addFigureComponents(ComponentTypes& types);
-void addInputComponents(ComponentTypes& types);
 void addPhysicsComponents(ComponentTypes& types);
 void addRenderComponents(ComponentTypes& types);
 void addUiComponents(ComponentTypes& types);
@@ -14,6 +13,7 @@ void addUiComponents(ComponentTypes& types);
 void addPlatformComponents(ComponentTypes& types) {
   addAudioComponents(types);
   addAnimationComponents(types);
+  addUiComponents(types);
 }
 
 }  // namespace shabgard

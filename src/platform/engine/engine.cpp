@@ -14,6 +14,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "platform/store/preferences.h"
+#include "platform/ui/touch/touches.h"
 
 namespace shabgard {
 
@@ -30,6 +31,8 @@ struct Engine::Facilities {
   Audio audio{options.simulated ? nullptr : openSoundDevice()};
   Web web{{options.serverUrl, options.certificateFile,
            options.savePath.empty() ? "" : options.savePath + ".cookies", options.simulated}};
+  PlayerInput input;
+  Touches touches{{static_cast<float>(options.width), static_cast<float>(options.height)}};
 
   Prototypes prototypes;
   Scenes scenes{options.simulated};
@@ -51,6 +54,9 @@ void Engine::frame(double seconds) {
 
   // What came from outside.
   the.web.beginFrame();
+  the.input.takeEvents();
+  the.touches.deliver();
+  the.input.latchButtons();
 
   // The fixed steps.
   while (the.time.nextStep()) {
