@@ -82,7 +82,8 @@ Objects objectsNamed(const Word& target) {
     });
     std::ranges::transform(found, found.begin(), controlOf);
   }
-  if (found.empty()) found = activeObjects([&](const Object& object) { return object.path() == target.text; });
+  if (found.empty())
+    found = activeObjects([&](const Object& object) { return object.path() == target.text; });
   if (found.empty()) {
     const auto names = split(target.text, '/');
     found = activeObjects([&](const Object& object) { return fitsPath(object, names); });
@@ -101,7 +102,8 @@ Vec2 aimAt(const Word& target) {
     const auto placed = placeOnScreen(*control, screen);
     if (placed && placed->clip.contains(placed->frame.origin)) return placed->frame.origin;
   }
-  throw ScriptFailure(concat(quote(target.text), " on the screen"), found.empty() ? "none shown" : "it out of view");
+  throw ScriptFailure(concat(quote(target.text), " on the screen"),
+                      found.empty() ? "none shown" : "it out of view");
 }
 
 std::vector<std::string> pressableControls() {

@@ -31,18 +31,13 @@ void Driver::frames(int count) {
 
 void Driver::execute(std::string_view text) {
   static const std::map<std::string, void (Driver::*)(Line&)> kCommands = {
-      {"scene", &Driver::scene},       {"spawn", &Driver::spawn}, {"show", &Driver::show},
-      {"wait", &Driver::wait},         {"clock", &Driver::clock}, {"pref", &Driver::pref},
-      {"set", &Driver::set},           {"call", &Driver::call},   {"stick", &Driver::stick},
-      {"press", &Driver::press},
-      {"tap", &Driver::tap},
-      {"hold", &Driver::hold},
-      {"release", &Driver::release},
-      {"type", &Driver::type},
-      {"key", &Driver::key},
-      {"print", &Driver::print},
-      {"expect", &Driver::expect},     {"list", &Driver::list},   {"where", &Driver::where},
-      {"describe", &Driver::describe},
+      {"scene", &Driver::scene},     {"spawn", &Driver::spawn},       {"show", &Driver::show},
+      {"wait", &Driver::wait},       {"clock", &Driver::clock},       {"pref", &Driver::pref},
+      {"set", &Driver::set},         {"call", &Driver::call},         {"stick", &Driver::stick},
+      {"press", &Driver::press},     {"tap", &Driver::tap},           {"hold", &Driver::hold},
+      {"release", &Driver::release}, {"type", &Driver::type},         {"key", &Driver::key},
+      {"print", &Driver::print},     {"expect", &Driver::expect},     {"list", &Driver::list},
+      {"where", &Driver::where},     {"describe", &Driver::describe},
   };
   Line line(text);
   if (line.atEnd()) return;

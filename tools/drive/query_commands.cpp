@@ -48,7 +48,8 @@ void Driver::print(Line& line) { output_ << readValue(line).text << '\n'; }
 void Driver::expectText(Line& line) {
   const std::string& wanted = line.text("a text");
   const std::vector<std::string> texts = visibleTexts();
-  if (std::ranges::find(texts, wanted) == texts.end()) throw ScriptFailure("the text " + quote(wanted), "none like it");
+  if (std::ranges::find(texts, wanted) == texts.end())
+    throw ScriptFailure("the text " + quote(wanted), "none like it");
 }
 
 void Driver::expect(Line& line) {

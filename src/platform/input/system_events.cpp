@@ -57,7 +57,8 @@ void passToInput(const SDL_Event& event, Vec2 window, Vec2 pixels) {
   };
   const auto touch = [&](InputEvent::Kind kind) {
     if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
-    input().push({.kind = kind, .finger = event.tfinger.fingerId, .at = place(event.tfinger.x, event.tfinger.y)});
+    input().push(
+        {.kind = kind, .finger = event.tfinger.fingerId, .at = place(event.tfinger.x, event.tfinger.y)});
   };
   const auto mouseButton = [&](InputEvent::Kind kind) {
     if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
@@ -65,27 +66,21 @@ void passToInput(const SDL_Event& event, Vec2 window, Vec2 pixels) {
   };
 
   switch (event.type) {
-    case SDL_FINGERDOWN:
-      return touch(FingerDown);
-    case SDL_FINGERMOTION:
-      return touch(FingerMove);
-    case SDL_FINGERUP:
-      return touch(FingerUp);
-    case SDL_MOUSEBUTTONDOWN:
-      return mouseButton(FingerDown);
-    case SDL_MOUSEBUTTONUP:
-      return mouseButton(FingerUp);
+    case SDL_FINGERDOWN: return touch(FingerDown);
+    case SDL_FINGERMOTION: return touch(FingerMove);
+    case SDL_FINGERUP: return touch(FingerUp);
+    case SDL_MOUSEBUTTONDOWN: return mouseButton(FingerDown);
+    case SDL_MOUSEBUTTONUP: return mouseButton(FingerUp);
     case SDL_MOUSEMOTION:
       return input().push(
           {.kind = FingerMove, .finger = kMouseFinger, .at = mousePlace(event.motion.x, event.motion.y)});
     case SDL_MOUSEWHEEL:
-      return input().push(
-          {.kind = Wheel, .at = mousePlace(event.wheel.mouseX, event.wheel.mouseY), .wheel = event.wheel.preciseY});
+      return input().push({.kind = Wheel,
+                           .at = mousePlace(event.wheel.mouseX, event.wheel.mouseY),
+                           .wheel = event.wheel.preciseY});
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      return passKey(event.key);
-    case SDL_TEXTINPUT:
-      return input().push({.kind = Typed, .text = event.text.text});
+    case SDL_KEYUP: return passKey(event.key);
+    case SDL_TEXTINPUT: return input().push({.kind = Typed, .text = event.text.text});
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input().push({.kind = FocusLost});
   }

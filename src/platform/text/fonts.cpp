@@ -17,8 +17,9 @@ constexpr const char* kFontFolder = "/usr/share/fonts/truetype/noto/";
 
 /// In order of preference, regular and bold by turns.
 constexpr std::array kFontFiles = {
-    "NotoSansArabic-Regular.ttf",   "NotoSansArabic-Bold.ttf",      "NotoSans-Regular.ttf",
-    "NotoSans-Bold.ttf",            "NotoSansSymbols-Regular.ttf",  "NotoSansSymbols-Bold.ttf",
+    "NotoSansArabic-Regular.ttf",   "NotoSansArabic-Bold.ttf",
+    "NotoSans-Regular.ttf",         "NotoSans-Bold.ttf",
+    "NotoSansSymbols-Regular.ttf",  "NotoSansSymbols-Bold.ttf",
     "NotoSansSymbols2-Regular.ttf", "NotoSansSymbols2-Regular.ttf",
 };
 constexpr uint16_t kWeights = 2;

@@ -53,7 +53,9 @@ Letters prepare(std::u32string_view text, bool rightToLeft, bool bold) {
 
 }  // namespace
 
-bool runsRightToLeft(std::u32string_view text) { return std::any_of(text.begin(), text.end(), isPersianLetter); }
+bool runsRightToLeft(std::u32string_view text) {
+  return std::any_of(text.begin(), text.end(), isPersianLetter);
+}
 
 ShapedLine shapeLine(std::u32string_view text, bool rightToLeft, bool bold) {
   if (text.empty()) return {};

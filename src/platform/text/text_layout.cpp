@@ -22,7 +22,8 @@ struct Span {
 /// A text with the width of each letter, from which it can be broken at any width without shaping again.
 class MeasuredText {
  public:
-  MeasuredText(std::u32string_view text, bool rightToLeft, bool bold) : text_(text), before_(text.size() + 1) {
+  MeasuredText(std::u32string_view text, bool rightToLeft, bool bold)
+      : text_(text), before_(text.size() + 1) {
     for (size_t first = 0; first <= text.size();) {
       const size_t end = std::min(text.find(U'\n', first), text.size());
       paragraphs_.push_back({first, end});

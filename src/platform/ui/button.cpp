@@ -28,6 +28,7 @@ void Button::fingerUp(const Finger& finger) {
 
 void Button::activate() {
   if (!interactive) return;
+  sound.play();
   click.fire();
 }
 

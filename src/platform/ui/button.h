@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/clip.h"
 #include "platform/ui/pointer.h"
 
 namespace shabgard {
@@ -10,6 +11,7 @@ struct Placed;
 class Button : public PointerTarget {
  public:
   Event click;
+  Clip sound;
   /// While false it is dimmed, and swallows the touches of its whole object.
   bool interactive = true;
   bool onPress = false;  ///< Clicks as the finger lands, as the controls of a fight must.
@@ -24,7 +26,7 @@ class Button : public PointerTarget {
   /// Does what a tap does.
   void activate();
 
-  EXPOSE(key, click, interactive, onPress, activate)
+  EXPOSE(key, click, sound, interactive, onPress, activate)
 
  private:
   bool pressed_ = false;

@@ -4,7 +4,9 @@
 
 namespace shabgard {
 
-float canvasScale(Vec2 screenSize) { return std::min(screenSize.x / kCanvasSize.x, screenSize.y / kCanvasSize.y); }
+float canvasScale(Vec2 screenSize) {
+  return std::min(screenSize.x / kCanvasSize.x, screenSize.y / kCanvasSize.y);
+}
 
 Placed Canvas::onScreen(Vec2 screenSize) const {
   const float scale = canvasScale(screenSize);

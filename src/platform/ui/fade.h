@@ -18,9 +18,9 @@ class Fade : public Component {
 class Appear : public Component {
  public:
   float seconds = 0.2f;
-  float scale = 1;  ///< The size that it starts at.
-  Vec2 from;        ///< The offset that it starts at.
-  float stay = 0;   ///< When above 0, it leaves after that long and hides its object.
+  float scale = 1;       ///< The size that it starts at.
+  Vec2 from;             ///< The offset that it starts at.
+  float stay = 0;        ///< When above 0, it leaves after that long and hides its object.
   bool removes = false;  ///< On leaving, it destroys the object.
 
   void enable() override { age_ = 0; }

@@ -9,7 +9,9 @@ namespace shabgard {
 
 /// The side that stays when a fill shrinks; a clock's sector starts at the top.
 enum class FillFrom { Right, Left, Bottom, Top, Clock };
-constexpr std::array<std::string_view, 5> enumNames(FillFrom) { return {"right", "left", "bottom", "top", "clock"}; }
+constexpr std::array<std::string_view, 5> enumNames(FillFrom) {
+  return {"right", "left", "bottom", "top", "clock"};
+}
 
 /// How a picture that is no nine-slice meets a box of another shape.
 enum class Fit { Inside, Stretch, Cover };

@@ -82,7 +82,9 @@ void Joystick::OnPointerUpaim() {
 }
 
 void Joystick::followKeys() {
-  const auto held = [&](int index) { return keys[index] != Key::None && input().keyHeld(keys[index]) ? 1.0f : 0.0f; };
+  const auto held = [&](int index) {
+    return keys[index] != Key::None && input().keyHeld(keys[index]) ? 1.0f : 0.0f;
+  };
   const Vec2 pushed{held(1) - held(0), held(3) - held(2)};
   if (pushed == Vec2{}) {
     if (byKeys_) letGo();

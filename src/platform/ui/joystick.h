@@ -8,7 +8,7 @@ namespace shabgard {
 /// An on-screen stick with two axes from -1 to 1. Its background needs a `Rect` of fixed size.
 class Joystick : public PointerTarget {
  public:
-  bool aim = false;  ///< True while the stick is held.
+  bool aim = false;        ///< True while the stick is held.
   Ref<Object> background;  ///< The stick's own object unless told.
   Ref<Object> handle;
   float handleRange = 1;

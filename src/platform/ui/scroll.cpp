@@ -24,7 +24,8 @@ float shiftInto(float itemMin, float itemMax, float viewMin, float viewMax) {
 }  // namespace
 
 Bounds Scroll::contentArea(Vec2 view) {
-  const Vec2 room{axis == Axis::Vertical ? view.x : kUnbounded, axis == Axis::Horizontal ? view.y : kUnbounded};
+  const Vec2 room{axis == Axis::Vertical ? view.x : kUnbounded,
+                  axis == Axis::Horizontal ? view.y : kUnbounded};
   const Vec2 excess = along(axis, contentSize(object(), room) - view);
   range_ = {std::max(excess.x, 0.0f), std::max(excess.y, 0.0f)};
   scrollBy({});
@@ -32,7 +33,8 @@ Bounds Scroll::contentArea(Vec2 view) {
 }
 
 void Scroll::scrollBy(Vec2 distance) {
-  offset = {std::clamp(offset.x + distance.x, 0.0f, range_.x), std::clamp(offset.y + distance.y, 0.0f, range_.y)};
+  offset = {std::clamp(offset.x + distance.x, 0.0f, range_.x),
+            std::clamp(offset.y + distance.y, 0.0f, range_.y)};
 }
 
 void Scroll::reveal(const Object& inner) {
@@ -46,7 +48,9 @@ void Scroll::reveal(const Object& inner) {
                                             shiftInto(from.min.y, from.max.y, into.min.y, into.max.y)}));
 }
 
-bool Scroll::takes(Vec2 drag) const { return std::abs(drag.x) > std::abs(drag.y) ? range_.x > 0 : range_.y > 0; }
+bool Scroll::takes(Vec2 drag) const {
+  return std::abs(drag.x) > std::abs(drag.y) ? range_.x > 0 : range_.y > 0;
+}
 
 void Scroll::grab() {
   held_ = true;

@@ -45,8 +45,10 @@ std::vector<float> Stack::lengths(const std::vector<Object*>& children, Vec2 roo
   const float spare = room.x - spanOf(result, gap);
   for (size_t i = 0; i < children.size(); ++i) {
     const Length length = lengthOf(children[i]);
-    if (spare > 0 && length.kind == Length::Kind::Share && fillers > 0) result[i] = spare * length.value / fillers;
-    if (spare < 0 && length.kind == Length::Kind::Auto && yielding > 0) result[i] *= clamp01(1 + spare / yielding);
+    if (spare > 0 && length.kind == Length::Kind::Share && fillers > 0)
+      result[i] = spare * length.value / fillers;
+    if (spare < 0 && length.kind == Length::Kind::Auto && yielding > 0)
+      result[i] *= clamp01(1 + spare / yielding);
   }
   return result;
 }
@@ -79,7 +81,8 @@ std::vector<Bounds> Stack::slots(Bounds area) const {
 
 int Grid::columnsIn(float width, int cells) const {
   if (columns > 0) return columns;
-  return std::max(1, width == kUnbounded ? cells : static_cast<int>((width + gap.x + 0.5f) / (cell.x + gap.x)));
+  return std::max(1,
+                  width == kUnbounded ? cells : static_cast<int>((width + gap.x + 0.5f) / (cell.x + gap.x)));
 }
 
 Vec2 Grid::naturalSize(Vec2 room) const {
@@ -94,11 +97,13 @@ std::vector<Bounds> Grid::slots(Bounds area) const {
   const Bounds inner = padding.inside(area);
   const int cells = static_cast<int>(members().size());
   const int across = columnsIn(inner.size().x, cells);
-  const Vec2 first{inner.center().x + ((cell.x + gap.x) * static_cast<float>(across) - gap.x) / 2, inner.max.y};
+  const Vec2 first{inner.center().x + ((cell.x + gap.x) * static_cast<float>(across) - gap.x) / 2,
+                   inner.max.y};
 
   std::vector<Bounds> result;
   for (int i = 0; i < cells; ++i) {
-    const Vec2 corner = first - (cell + gap) * Vec2{static_cast<float>(i % across), static_cast<float>(i / across)};
+    const Vec2 corner =
+        first - (cell + gap) * Vec2{static_cast<float>(i % across), static_cast<float>(i / across)};
     result.push_back({corner - cell, corner});
   }
   return result;

@@ -55,7 +55,8 @@ Vec2 boxSize(const Object& object, Vec2 room) {
   if (!autoWidth && !autoHeight) return limit;
 
   const Vec2 content = contentSize(object, limit);
-  return {autoWidth ? std::min(content.x, room.x) : limit.x, autoHeight ? std::min(content.y, room.y) : limit.y};
+  return {autoWidth ? std::min(content.x, room.x) : limit.x,
+          autoHeight ? std::min(content.y, room.y) : limit.y};
 }
 
 }  // namespace shabgard

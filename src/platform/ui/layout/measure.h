@@ -12,7 +12,9 @@ const Rect& rectOf(const Object& object);
 Vec2 boxSize(const Object& object, Vec2 room);
 
 /// The box with its margins.
-inline Vec2 outerSize(const Object& object, Vec2 room) { return boxSize(object, room) + rectOf(object).margin.total(); }
+inline Vec2 outerSize(const Object& object, Vec2 room) {
+  return boxSize(object, room) + rectOf(object).margin.total();
+}
 
 /// What the object's layout, text, children or picture need, with `room` as the limit.
 Vec2 contentSize(const Object& object, Vec2 room);

@@ -72,7 +72,8 @@ Placed placeCanvas(const Canvas& canvas, Vec2 screenSize) {
 Bounds Placed::onScreen() const {
   const Vec2 across = frame.xAxis * size.x;
   const Vec2 up = frame.yAxis * size.y;
-  return Bounds::around(frame.origin, {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)});
+  return Bounds::around(frame.origin,
+                        {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)});
 }
 
 void placeTree(const Placed& root, std::vector<Placed>& placed) {
@@ -98,7 +99,8 @@ std::optional<Placed> placeOnScreen(const Object& object, Vec2 screenSize) {
     if (canvas->world || !canvas->enabled()) return {};
     return placeCanvas(*canvas, screenSize);
   }
-  const std::optional<Placed> parent = object.parent() ? placeOnScreen(*object.parent(), screenSize) : std::nullopt;
+  const std::optional<Placed> parent =
+      object.parent() ? placeOnScreen(*object.parent(), screenSize) : std::nullopt;
   if (!parent) return {};
 
   std::optional<Placed> found;

@@ -8,7 +8,8 @@ namespace {
 
 bool takesTouchAt(const Placed& placed, Vec2 point) {
   const Object& object = *placed.object;
-  if (!object.get<PointerTarget>() || !placed.clip.contains(point) || placed.frame.determinant() == 0) return false;
+  if (!object.get<PointerTarget>() || !placed.clip.contains(point) || placed.frame.determinant() == 0)
+    return false;
   const float reach = rectOf(object).reach;
   if (!placed.box().grown({reach, reach}).contains(placed.frame.inverse().point(point))) return false;
   const Image* image = object.get<Image>();

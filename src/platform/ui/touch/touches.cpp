@@ -35,7 +35,9 @@ Scroll* listAround(const Object* object, Vec2 direction) {
 
 }  // namespace
 
-Input* Touches::focus() const { return focus_ && focus_.get()->live() ? static_cast<Input*>(focus_.get()) : nullptr; }
+Input* Touches::focus() const {
+  return focus_ && focus_.get()->live() ? static_cast<Input*>(focus_.get()) : nullptr;
+}
 
 void Touches::setFocus(Input* field) { focus_ = field; }
 
@@ -72,18 +74,14 @@ void Touches::handle(const InputEvent& event) {
       if (Press* press = pressOf(event.finger); press && press->last != event.at) move(*press, event.at);
       if (event.kind == FingerUp) lift(event.finger, /*cancelled=*/false);
       return;
-    case Wheel:
-      return turnWheel(event);
+    case Wheel: return turnWheel(event);
     case KeyDown:
-    case KeyRepeat:
-      return handleKey(event);
-    case KeyUp:
-      return lift(fingerOfKey(event.key), /*cancelled=*/false);
+    case KeyRepeat: return handleKey(event);
+    case KeyUp: return lift(fingerOfKey(event.key), /*cancelled=*/false);
     case Typed:
       if (Input* field = focus()) field->type(event.text);
       return;
-    case FocusLost:
-      return cancelIf([](const Press&) { return true; });
+    case FocusLost: return cancelIf([](const Press&) { return true; });
   }
 }
 
@@ -163,12 +161,14 @@ void Touches::turnWheel(const InputEvent& event) {
   const Placed* control = controlAt(screen, event.at);
   if (!control) return;
   for (const Vec2 direction : {Vec2{0, 1}, Vec2{1, 0}}) {
-    if (Scroll* list = listAround(control->object, direction)) return list->scrollBy(direction * -event.wheel * kWheelNotch);
+    if (Scroll* list = listAround(control->object, direction))
+      return list->scrollBy(direction * -event.wheel * kWheelNotch);
   }
 }
 
 Touches::Press* Touches::pressOf(long long finger) {
-  const auto found = std::find_if(presses_.begin(), presses_.end(), [&](const Press& press) { return press.finger == finger; });
+  const auto found = std::find_if(presses_.begin(), presses_.end(),
+                                  [&](const Press& press) { return press.finger == finger; });
   return found == presses_.end() ? nullptr : &*found;
 }
 
