@@ -1,7 +1,18 @@
+#include "platform/audio/sound.h"
 #include "platform/scene/registration.h"
+#include "platform/ui/text.h"
+#include "rewards/purses/banner_pieces.h"
+#include "rewards/purses/coin_manager.h"
+#include "rewards/purses/social_link.h"
+#include "rewards/shop/store_main.h"
 
 namespace shabgard {
 
-void addRewardsComponents([[maybe_unused]] ComponentTypes& types) {}
+void addRewardsComponents(ComponentTypes& types) {
+  types.add<CoinManager>("CoinManager");
+  types.add<link>("link");
+  types.add<pieceinventory>("pieceinventory");
+  types.add<StoreMain>("StoreMain");
+}
 
 }  // namespace shabgard

@@ -1,0 +1,48 @@
+#include "flow/play/game_manager.h"
+
+#include "flow/settings/codes.h"
+#include "platform/scene/scenes.h"
+#include "world/keys.h"
+
+namespace shabgard {
+
+void gamemanager::start() {
+  resumeAtCheckpoint();
+  if (LEVEL.empty()) return;
+  prefs().setFlag(keys::levelUnlocked(LEVEL));
+  prefs().set(keys::lastLevel, LEVEL);
+}
+
+void gamemanager::resumeAtCheckpoint() {
+  const std::string reached = prefs().get(keys::checkpointResume);
+  if (reached != "t" && reached != "t2") return;
+  (reached == "t" ? Middle : Middle2).fire();
+  prefs().set(keys::checkpointResume, "f");
+}
+
+void gamemanager::endgame() {
+  if (gamehasended) return;
+  if (surv) recordBestScore();
+  losepanel->show();
+  mainsnd->hide();
+  gamehasended = true;
+  callLater("restart", restartDelay);
+}
+
+void gamemanager::recordBestScore() {
+  const IntKey& best = prefs().is(keys::hordeType, codes::kRushHorde) ? keys::bestRushScore : keys::bestScore;
+  const int score = prefs().get(keys::runScore);
+  if (score > prefs().get(best)) prefs().set(best, score);
+}
+
+void gamemanager::restart() { scenes().reload(); }
+
+void gamemanager::PLSTOP() {
+  player = findByTag("Player");
+}
+
+void gamemanager::PLMOVE() {
+  player = findByTag("Player");
+}
+
+}  // namespace shabgard

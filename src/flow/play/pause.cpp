@@ -1,0 +1,96 @@
+#include "flow/play/pause.h"
+
+#include "flow/scenes/scene_fader.h"
+#include "flow/scenes/scene_names.h"
+#include "platform/clock/game_time.h"
+#include "platform/input/input.h"
+#include "platform/ui/text.h"
+
+namespace shabgard {
+
+namespace {
+
+struct Toast {
+  std::string_view news;
+  std::string_view text;
+};
+
+constexpr Toast kToasts[] = {
+    {"item", "آيتم مخفي پيدا شد"},
+    {"quest", "يک ماموريت تکميل شد و 50 سکه دريافت کرديد"},
+    {"challenge", "يک چالش تکميل شد و 50 سکه دريافت کرديد"},
+};
+
+}  // namespace
+
+void backbtn::update() {
+  if (a == 0 && input().keyHeld(Key::Back)) UIPAUSE();
+}
+
+void backbtn::Pause() {
+  const Ref<Object>& panel = startmenu ? START : bpanel;
+  const bool wasOpen = panel->active();
+  panel->setActive(!wasOpen);
+  if (!surv) return;
+  if (wasOpen) {
+    NormalTime();
+  } else {
+    gameTime().scale = 0;
+  }
+}
+
+void backbtn::UIPAUSE() {
+  Simple_PAUSE();
+  if (startmenu) startshower();
+}
+
+void backbtn::Simple_PAUSE() {
+  Pause();
+  ++a;
+}
+
+void backbtn::startshower() {
+  if (START) Skill1 = copyOf(*START, START->parent());
+}
+
+void backbtn::open(const Template& panel) {
+  Skill1 = panel.spawn();
+  a = 0;
+}
+
+void backbtn::Skill_Set() {
+}
+
+void backbtn::NormalTime() {
+  if (surv) gameTime().scale = 1;
+  a = 0;
+}
+
+void backbtn::Exit() {
+  if (surv) gameTime().scale = 1;
+  if (auto* fader = find<SceneFader>()) fader->fadeto(kMenuScene);
+}
+
+void backbtn::Secretshow(std::string_view news) {
+  for (const Toast& toast : kToasts) {
+    if (toast.news == news) toastText_ = toast.text;
+  }
+  const Ref<Text> text = secret.spawn()->getInChildren<Text>(Search::All);
+  if (!toastText_.empty()) text->setText(std::string(toastText_));
+  a = 0;
+}
+
+void startmng::start() {
+  if (const Object* canvas = findByTag("uicanvas")) back_btn = canvas->get<backbtn>();
+}
+
+void startmng::exit_command() {
+  relay(&backbtn::Exit);
+  dropCheckpointHolder();
+}
+
+void startmng::relay(void (backbtn::*command)()) {
+  if (back_btn) (*back_btn.*command)();
+}
+
+}  // namespace shabgard

@@ -1,0 +1,47 @@
+#include "flow/scenes/loading_screen.h"
+
+#include <algorithm>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/slider.h"
+
+namespace shabgard {
+
+namespace {
+
+constexpr float kCoverSeconds = 3;
+constexpr float kProgressWhenRead = 0.9f;
+
+}  // namespace
+
+void LOADING::wake() {
+  if (find<LOADING>() != this) return object().destroy();
+  if (auto* overlay = object().getInChildren<Canvas>(Search::All)) canvas = overlay->object();
+  object().keepAcrossScenes();
+}
+
+void LOADING::LoadScene(std::string scenename) {
+  if (load_.running()) return;
+  canvas->show();
+  load_ = BeginLoad(std::move(scenename));
+}
+
+Routine LOADING::BeginLoad(std::string scenename) {
+  co_await wait(kCoverSeconds);
+  operation = scenes().loadInBackground(scenename);
+  co_await until([this] { return operation.done(); });
+  operation = {};
+  canvas->hide();
+}
+
+Routine levelloader::LoadAsynchronously(int sceneIndex) {
+  const SceneLoad load = scenes().loadInBackground(sceneIndex);
+  if (load.done()) co_return;  // there is no such scene
+  loadingscreen->show();
+  while (!load.done()) {
+    slider->setValue(std::min(load.progress() / kProgressWhenRead, 1.f));
+    co_await nextFrame();
+  }
+}
+
+}  // namespace shabgard

@@ -1,0 +1,72 @@
+#include "flow/scenes/scene_fader.h"
+
+#include "flow/keys.h"
+#include "flow/scenes/loading_screen.h"
+#include "flow/scenes/scene_names.h"
+#include "platform/clock/game_time.h"
+#include "platform/core/strings.h"
+#include "platform/scene/scenes.h"
+#include "platform/store/preferences.h"
+#include "platform/ui/image.h"
+#include "progression/keys.h"
+#include "world/checkpoints/checkpoint_holder.h"
+#include "world/keys.h"
+
+namespace shabgard {
+
+namespace {
+
+constexpr int kFrameRate = 120;
+constexpr float kFadeSeconds = 1;
+
+}  // namespace
+
+void SceneFader::start() {
+  gameTime().targetFrameRate = kFrameRate;
+  gameTime().keepScreenAwake = true;
+  fadein();
+}
+
+Routine SceneFader::fadein() {
+  for (float left = kFadeSeconds; left > 0;) {
+    left -= frameTime();
+    img->color = {0, 0, 0, curve.at(left)};
+    co_await nextFrame();
+  }
+}
+
+void SceneFader::fadeto(std::string scene) {
+  prefs().set(keys::checkpointResume, "f");
+  if (checkpointisactive) {
+    dropCheckpointHolder();
+  } else if (!checkpointisactive.cleared()) {
+    return;
+  }
+  scenename = std::move(scene);
+  fadeout();
+}
+
+void SceneFader::fadeout() {
+  // A gate bars the way on, never the way back to the menu.
+  const bool barred = gateIsShut() && toLower(scenename) != kMenuScene;
+  if (auto* loading = find<LOADING>()) loading->LoadScene(barred ? kPackShopScene : scenename);
+}
+
+bool SceneFader::gateIsShut() const {
+  int pack = 1;
+  for (const Flag* gate : {&lvlbuy1, &lvlbuy2, &lvlbuy3, &lvlbuy4}) {
+    if (*gate) return !prefs().isSet(keys::levelPack(pack));
+    ++pack;
+  }
+  return false;
+}
+
+void SceneFader::baseloader(int stage) { prefs().set(keys::campStage, stage); }
+
+void SceneFader::Exitgame() { scenes().quit(); }
+
+void dropCheckpointHolder() {
+  if (auto* holder = find<CHECKPOINTMNG>()) holder->destroyer();
+}
+
+}  // namespace shabgard

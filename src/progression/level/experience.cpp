@@ -1,0 +1,87 @@
+#include "progression/level/experience.h"
+
+#include "platform/core/strings.h"
+#include "platform/store/preferences.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "progression/keys.h"
+#include "rewards/purses/coin_manager.h"
+
+namespace shabgard {
+
+namespace {
+
+constexpr int kTopLevel = 150;
+constexpr int kLastBeginnerLevel = 5;
+constexpr float kBeginnerBonus = 0.1f;
+constexpr int kExperienceStone = 7;
+constexpr float kStoneBonus = 0.04f;
+
+constexpr int kMissionsLevel = 10;
+constexpr int kLevelsPerStoneSlot = 25;
+
+const char* hintFor(int level) {
+  if (level == kMissionsLevel) return "ماموریت ها باز شد از طریق منوی بازی بخش چالش ها آن ها را تکمیل کنید";
+  if (level > 0 && level < kTopLevel && level % kLevelsPerStoneSlot == 0) {
+    return "جایگاه کریستال باز شد از طریق منوی بازی کریستالی جدید برای خود بگذارید";
+  }
+  return "با مراجعه به درخت مهارت قدرت هاي خود را افزايش دهيد";
+}
+
+}  // namespace
+
+struct levelsystem::Gain {
+  float amount;
+  bool kill = false;   ///< A beginner gets more for it.
+  bool stone = false;  ///< The experience stone adds to it.
+};
+
+void levelsystem::levelupenemykillez() { gain({.amount = 0.029f, .kill = true}); }
+void levelsystem::levelupenemykill() { gain({.amount = 0.047f, .kill = true}); }
+void levelsystem::levelupenemykillhard() { gain({.amount = 0.057f, .kill = true}); }
+void levelsystem::levelupenemykillveryhard() { gain({.amount = 0.063f, .kill = true, .stone = true}); }
+void levelsystem::levelupenemykillveryhardX() { gain({.amount = 0.07f, .kill = true, .stone = true}); }
+void levelsystem::levelupdash() { gain({.amount = 0.004f}); }
+void levelsystem::levelupshield() { gain({.amount = 0.004f}); }
+void levelsystem::leveluphiddenitem() { gain({.amount = 0.8f}); }
+void levelsystem::levelup() { gain({.amount = 1}); }
+
+void levelsystem::start() {
+  b = prefs().get(keys::experience);
+  levelfill->setFill(b);
+  a = prefs().get(keys::heroLevel);
+}
+
+void levelsystem::gain(const Gain& gain) {
+  onkilllevelupshower->show();
+  float value = b + gain.amount;
+  if (gain.stone && prefs().isSet(keys::stoneEquipped(kExperienceStone))) value += kStoneBonus;
+  if (gain.kill && prefs().get(keys::heroLevel) <= kLastBeginnerLevel) value += kBeginnerBonus;
+  setBar(value);
+}
+
+void levelsystem::setBar(float value) {
+  b = value;
+  levelfill->setFill(b);
+  prefs().set(keys::experience, b);
+}
+
+void levelsystem::update() {
+  if ((levelfill ? levelfill->fill() : b) < 1 || a >= kTopLevel) return;
+  prefs().set(keys::heroLevel, ++a);
+  if (auto* purses = find<CoinManager>()) purses->ADDSkill();
+  levelupscreen.spawnAt(object());
+  setBar(0);
+  applyStoneBonuses();
+}
+
+void levelsystem::applyStoneBonuses() {
+}
+
+void levelshow::update() {
+  const int level = prefs().get(keys::heroLevel);
+  text->setText(concat("سطح شما به", level, " ارتقا یافت"));
+  text1->setText(hintFor(level));
+}
+
+}  // namespace shabgard

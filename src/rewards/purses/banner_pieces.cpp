@@ -1,0 +1,16 @@
+#include "rewards/purses/banner_pieces.h"
+
+#include "platform/core/strings.h"
+#include "platform/store/preferences.h"
+#include "platform/ui/text.h"
+#include "rewards/keys.h"
+
+namespace shabgard {
+
+void pieceinventory::OnStart() {
+  constexpr std::string_view kOwned = "دارایی : ";
+  bannerpiece->setText(concat(kOwned, prefs().get(keys::bannerPieces)));
+  bannerpiece1->setText(concat(kOwned, prefs().get(keys::secondBannerPieces)));
+}
+
+}  // namespace shabgard

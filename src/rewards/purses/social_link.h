@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace shabgard {
+
+/// A button that opens one of the game's pages on the web; the first visit to each service is rewarded.
+class link : public Component {
+ public:
+  std::string namelink;  ///< The service: "i", "t" or "d".
+
+  /// An empty address opens nothing.
+  void OpenWebsite(std::string url);
+  /// Pays the service's reward if it is still due.
+  void linked();
+
+  EXPOSE(namelink, OpenWebsite, linked)
+};
+
+}  // namespace shabgard
