@@ -37,12 +37,8 @@ void gamemanager::recordBestScore() {
 
 void gamemanager::restart() { scenes().reload(); }
 
-void gamemanager::PLSTOP() {
-  player = findByTag("Player");
-}
+void gamemanager::PLSTOP() { player = findByTag("Player"); }
 
-void gamemanager::PLMOVE() {
-  player = findByTag("Player");
-}
+void gamemanager::PLMOVE() { player = findByTag("Player"); }
 
 }  // namespace shabgard

@@ -58,8 +58,7 @@ void backbtn::open(const Template& panel) {
   a = 0;
 }
 
-void backbtn::Skill_Set() {
-}
+void backbtn::Skill_Set() {}
 
 void backbtn::NormalTime() {
   if (surv) gameTime().scale = 1;

@@ -67,7 +67,7 @@ void levelsystem::setBar(float value) {
 }
 
 void levelsystem::update() {
-  if ((levelfill ? levelfill->fill() : b) < 1 || a >= kTopLevel) return;
+  if ((levelfill ? levelfill->fill : b) < 1 || a >= kTopLevel) return;
   prefs().set(keys::heroLevel, ++a);
   if (auto* purses = find<CoinManager>()) purses->ADDSkill();
   levelupscreen.spawnAt(object());
@@ -75,8 +75,7 @@ void levelsystem::update() {
   applyStoneBonuses();
 }
 
-void levelsystem::applyStoneBonuses() {
-}
+void levelsystem::applyStoneBonuses() {}
 
 void levelshow::update() {
   const int level = prefs().get(keys::heroLevel);

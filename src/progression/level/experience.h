@@ -34,8 +34,8 @@ class levelsystem : public Component {
   void levelup();
 
   EXPOSE(onkilllevelupshower, levelfill, a, b, levelupscreen, levelupenemykillez, levelupenemykill,
-         levelupenemykillhard, levelupenemykillveryhard, levelupenemykillveryhardX, levelupdash, levelupshield,
-         leveluphiddenitem, levelup)
+         levelupenemykillhard, levelupenemykillveryhard, levelupenemykillveryhardX, levelupdash,
+         levelupshield, leveluphiddenitem, levelup)
 
  private:
   struct Gain;

@@ -1,6 +1,6 @@
 #include "rewards/purses/social_link.h"
 
-#include "platform/net/browser.h"
+#include "platform/net/web.h"
 #include "platform/store/preferences.h"
 #include "rewards/keys.h"
 #include "rewards/purses/coin_manager.h"
