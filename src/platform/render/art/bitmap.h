@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace shabgard {
+
+/// Colour bytes with the alpha already multiplied in. Filtering such pixels leaves no dark fringe, and one with
+/// colour but no alpha adds light, so plain and additive drawing share one blend mode and one batch.
+struct Pixel {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+/// Rows of pixels, top row first.
+struct Bitmap {
+  int width = 0, height = 0;
+  std::vector<Pixel> pixels;
+
+  Bitmap() = default;
+  Bitmap(int columns, int rows, Pixel fill = {})
+      : width(columns), height(rows), pixels(static_cast<size_t>(columns) * rows, fill) {}
+
+  Pixel& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  const Pixel& at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+/// The product of two bytes that each stand for 0..1.
+inline uint8_t scaleByte(unsigned value, unsigned factor) {
+  return static_cast<uint8_t>((value * factor + 127) / 255);
+}
+
+}  // namespace shabgard
