@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/color.h"
+#include "platform/core/vec2.h"
+
 namespace shabgard {
 
 /// Colour bytes with the alpha already multiplied in. Filtering such pixels leaves no dark fringe, and one with
@@ -12,6 +15,12 @@ struct Pixel {
 
   bool operator==(const Pixel&) const = default;
 };
+
+inline Pixel premultiplied(Color color) {
+  const float alpha = clamp01(color.a) * 255;
+  const auto byte = [alpha](float value) { return static_cast<uint8_t>(clamp01(value) * alpha + 0.5f); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
 
 /// Rows of pixels, top row first.
 struct Bitmap {

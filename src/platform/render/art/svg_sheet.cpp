@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
+
+#include "platform/content/files.h"
 
 namespace shabgard {
 namespace {
@@ -176,6 +177,7 @@ std::string SvgPicture::document(int columns, int rows, float fromX, float fromY
 }
 
 std::vector<std::string> SvgSheets::ids(const std::string& path) {
+  if (!sheets_.contains(path) && !readContent(path)) return {};
   std::vector<std::string> result;
   for (const SvgElement& child : load(path).root.children) {
     if (child.name == "symbol") result.emplace_back(child.attribute("id"));
@@ -204,10 +206,9 @@ SvgPicture SvgSheets::flatten(const std::string& path, std::string_view id) {
 
 const SvgSheets::Sheet& SvgSheets::load(const std::string& path) {
   if (const auto known = sheets_.find(path); known != sheets_.end()) return known->second;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw SvgError(path, 1, "cannot be read");
-  const std::string text(std::istreambuf_iterator<char>(file), {});
-  Sheet parsed{path, parseSvg(text, path), {}};
+  const auto text = readContent(path);
+  if (!text) throw SvgError(path, 1, "no such art file");
+  Sheet parsed{path, parseSvg(*text, path), {}};
   Sheet& sheet = sheets_.emplace(path, std::move(parsed)).first->second;
   indexIds(sheet.root, sheet.byId, path);
   return sheet;

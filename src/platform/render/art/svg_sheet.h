@@ -33,7 +33,8 @@ struct SvgPicture {
 /// needs. Every fault throws an SvgError.
 class SvgSheets {
  public:
-  /// The ids of a sheet's symbols in file order, or one empty id when the file is one picture.
+  /// The ids of a sheet's symbols in file order, one empty id when the file is one picture, and none when
+  /// there is no such content file.
   std::vector<std::string> ids(const std::string& path);
   SvgPicture flatten(const std::string& path, std::string_view id);
 

@@ -92,7 +92,7 @@ class Parser {
 }  // namespace
 
 SvgError::SvgError(std::string_view file, int line, std::string_view message)
-    : std::runtime_error(std::string(file) + ":" + std::to_string(line) + ": " + std::string(message)) {}
+    : ContentError(std::string(file) + ":" + std::to_string(line) + ": " + std::string(message)) {}
 
 std::string_view SvgElement::attribute(std::string_view key) const {
   for (const auto& [attributeKey, value] : attributes) {

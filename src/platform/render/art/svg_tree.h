@@ -1,15 +1,16 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/content/node.h"
+
 namespace shabgard {
 
 /// A fault in an art file. The message begins with the file and the line.
-struct SvgError : std::runtime_error {
+struct SvgError : ContentError {
   SvgError(std::string_view file, int line, std::string_view message);
 };
 

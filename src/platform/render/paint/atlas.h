@@ -6,14 +6,9 @@
 #include <vector>
 
 #include "platform/render/art/bitmap.h"
+#include "platform/render/paint/region.h"
 
 namespace shabgard {
-
-/// Where a bitmap lies in the atlas. `u` runs left to right and `v` top to bottom, both 0..1 over the page.
-struct Region {
-  int page = 0;
-  float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-};
 
 /// Packs bitmaps into a few large pages, so that a frame needs few draw calls. The atlas holds no pixels: it
 /// hands out a place at once and has the bitmap made only when a display asks for the uploads. So a run with no

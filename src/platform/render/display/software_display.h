@@ -3,16 +3,18 @@
 #include <vector>
 
 #include "platform/render/art/bitmap.h"
-#include "platform/render/screen/display.h"
 
 namespace shabgard {
+
+class Atlas;
+struct DrawList;
 
 /// Draws on the processor exactly as a graphics card would: filtered, at sub-pixel places, with premultiplied
 /// alpha. SDL's own software renderer can do none of the three. It serves screenshots, and windows that have no
 /// accelerated renderer.
-class SoftwareDisplay : public Display {
+class SoftwareDisplay {
  public:
-  void draw(const DrawList& list, Atlas& atlas, int width, int height) override;
+  void draw(const DrawList& list, Atlas& atlas, int width, int height);
   const Bitmap& frame() const { return frame_; }
 
  private:

@@ -1,4 +1,4 @@
-#include "platform/render/screen/software_display.h"
+#include "platform/render/display/software_display.h"
 
 #include <algorithm>
 #include <bit>

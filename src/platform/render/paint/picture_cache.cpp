@@ -1,0 +1,78 @@
+#include "platform/render/paint/picture_cache.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/render/art/rasterise.h"
+#include "platform/render/paint/atlas.h"
+
+namespace shabgard {
+namespace {
+
+// A rasterisation is used from half its size to a quarter above it.
+constexpr float kMostShrinking = 2;
+constexpr float kMostEnlarging = 1.25f;
+// Small pictures turn and move by fractions of a pixel, which blurs them unless they have pixels to spare.
+constexpr float kSmallArea = 200 * 200;
+constexpr float kOversampling = 1.35f;
+constexpr float kLowestDensity = 0.1f;
+constexpr float kHighestDensity = 6;
+constexpr float kLongestSide = 4000;
+constexpr float kLargestArea = 2560 * 1440;
+
+/// 0xrrggbb with a bit above it, or 0 for a channel that the art does not use or the finish does not set.
+unsigned channelCode(const SvgPicture& art, const Finish& finish, int index) {
+  const Color& color = finish.channel(index);
+  if (!(art.usedChannels >> index & 1) || color.a <= 0) return 0;
+  const auto byte = [](float value) { return static_cast<unsigned>(clamp01(value) * 255 + 0.5f); };
+  return 1 << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
+}
+
+SvgChannels channelsOf(const SvgPicture& art, const Finish& finish) {
+  SvgChannels channels;
+  for (int i = 0; i < Finish::kChannels; ++i) {
+    const unsigned code = channelCode(art, finish, i);
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", code & 0xffffff);
+    if (code) channels[i] = text;
+  }
+  return channels;
+}
+
+uint64_t combined(uint64_t key, uint64_t value) {
+  key = (key ^ value) * 0x9e3779b97f4a7c15;
+  return key ^ key >> 29;
+}
+
+}  // namespace
+
+Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, float density, Picture overlay) {
+  const SvgPicture& frame = picture.art();
+  const SvgPicture& art = overlay ? overlay.art() : frame;
+  uint64_t key = combined(combined(0, reinterpret_cast<uintptr_t>(&frame)), reinterpret_cast<uintptr_t>(&art));
+  for (int i = 0; art.usedChannels && i < Finish::kChannels; ++i) key = combined(key, channelCode(art, finish, i));
+
+  const float area = frame.width * frame.height;
+  density = std::min({std::max(kLowestDensity, density), kHighestDensity,
+                      kLongestSide / std::max(frame.width, frame.height), std::sqrt(kLargestArea / area)});
+  std::vector<Atlas::Entry>& entries = atlas.entries(key);
+  const Atlas::Entry* best = nullptr;
+  for (const Atlas::Entry& entry : entries) {
+    const bool serves = entry.density * kMostEnlarging >= density && entry.density <= density * kMostShrinking;
+    if (serves && (!best || entry.density > best->density)) best = &entry;
+  }
+  if (best) return best->region;
+
+  if (area * density * density < kSmallArea) density *= kOversampling;
+  const int columns = std::max(1, static_cast<int>(frame.width * density + 0.5f));
+  const int rows = std::max(1, static_cast<int>(frame.height * density + 0.5f));
+  const Region region = atlas.add(columns, rows, [&art, &frame, columns, rows, channels = channelsOf(art, finish)] {
+    Bitmap bitmap = rasterise(art, frame, columns, rows, channels);
+    if (&art != &frame) cutOut(bitmap, rasterise(frame, frame, columns, rows, {}));
+    return bitmap;
+  });
+  entries.push_back({density, region});
+  return region;
+}
+
+}  // namespace shabgard

@@ -1,0 +1,76 @@
+#include "platform/render/picture.h"
+
+#include <algorithm>
+
+#include "platform/content/files.h"
+#include "platform/core/string_map.h"
+#include "platform/core/strings.h"
+#include "platform/render/art/svg_sheet.h"
+
+namespace shabgard {
+namespace {
+
+SvgSheets& sheets() {
+  static SvgSheets instance;
+  return instance;
+}
+
+std::string pathOf(std::string_view file) { return concat("art/", file, ".svg"); }
+
+std::optional<SvgPicture> readPicture(std::string_view file, std::string_view id) {
+  const std::vector<std::string> ids = sheets().ids(pathOf(file));
+  if (std::find(ids.begin(), ids.end(), id) == ids.end()) return std::nullopt;
+  return sheets().flatten(pathOf(file), id);
+}
+
+}  // namespace
+
+struct Picture::Data {
+  std::string name;
+  SvgPicture art;
+};
+
+Picture Picture::find(std::string_view name) {
+  static StringMap<Data> known;
+  auto entry = known.find(name);
+  if (entry == known.end()) {
+    const size_t slash = name.rfind('/');
+    std::optional<SvgPicture> art;
+    if (slash != std::string_view::npos) art = readPicture(name.substr(0, slash), name.substr(slash + 1));
+    if (!art) art = readPicture(name, "");
+    if (!art) return {};
+    entry = known.emplace(name, Data{std::string(name), std::move(*art)}).first;
+  }
+  Picture picture;
+  picture.data_ = &entry->second;
+  return picture;
+}
+
+Picture Picture::named(std::string_view name) { return fromContent(Node(std::string(name))); }
+
+Picture Picture::fromContent(const Node& name) {
+  if (!name || name.text().empty()) return {};
+  const Picture picture = find(name.text());
+  if (!picture) name.unknownName("picture", name.text(), allNames());
+  return picture;
+}
+
+std::vector<std::string> Picture::allNames() {
+  std::vector<std::string> names;
+  for (const std::string& file : listContent("art", ".svg")) {
+    for (const std::string& id : sheets().ids(pathOf(file))) names.push_back(id.empty() ? file : file + "/" + id);
+  }
+  return names;
+}
+
+std::string_view Picture::name() const { return data_ ? data_->name : std::string_view(); }
+
+Bounds Picture::bounds() const {
+  if (!data_) return {};
+  const SvgPicture& box = data_->art;
+  return {{box.left, -box.top - box.height}, {box.left + box.width, -box.top}};
+}
+
+const SvgPicture& Picture::art() const { return data_->art; }
+
+}  // namespace shabgard

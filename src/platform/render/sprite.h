@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/render/drawable.h"
+#include "platform/render/material.h"
+
+namespace shabgard {
+
+/// A picture in the world, with its pivot on the object.
+class Sprite : public Drawable {
+ public:
+  Picture picture;
+  Color color;
+  Material material;  ///< Change this sprite's alone through `material.own()`.
+  bool flipX = false;
+  bool flipY = false;
+  /// In world units; 0 keeps the picture's own on that axis. The pivot stays at the same fraction of it.
+  Vec2 size;
+  bool tiled = false;  ///< Repeats the picture over `size` instead of stretching it.
+  bool lit = true;     ///< Takes the scene's ambient light; what shines by itself does not.
+
+  void paint(const Painter& painter) override;
+
+  EXPOSE_DERIVED(Drawable, picture, color, material, flipX, flipY, size, tiled, lit)
+};
+
+}  // namespace shabgard

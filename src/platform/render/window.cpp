@@ -1,0 +1,81 @@
+#include "platform/render/window.h"
+
+#include "platform/clock/game_time.h"
+#include "platform/content/files.h"
+#include "platform/content/reading.h"
+#include "platform/core/strings.h"
+#include "platform/render/art/rasterise.h"
+#include "platform/render/display/accelerated_display.h"
+#include "platform/render/paint/atlas.h"
+#include "platform/render/picture.h"
+#include "platform/render/screen.h"
+
+namespace shabgard {
+namespace {
+
+constexpr int kIconPixels = 128;
+constexpr SDL_Point kSmallestSize{480, 270};
+
+/// SDL's video subsystem, for as long as this lives.
+struct Video {
+  Video() {
+    // With no display SDL falls back on a driver that shows nothing, which is of use only to who asks for it.
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+    const bool blind = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!started || blind) throw std::runtime_error("There is no display to open the game's window on.");
+  }
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+}  // namespace
+
+struct Window::Parts {
+  Video video;
+  SdlOwned<SDL_Window> window;
+  std::unique_ptr<AcceleratedDisplay> display;
+};
+
+Window::Window() : parts_(std::make_unique<Parts>()) {
+  const Node settings = loadContent("game.yaml")["window"];
+  SDL_Window* window = SDL_CreateWindow(settings["title"].text().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        static_cast<int>(screen().size().x), static_cast<int>(screen().size().y),
+                                        SDL_WINDOW_RESIZABLE);
+  if (!window) throw std::runtime_error(concat("The game's window cannot be opened: ", SDL_GetError()));
+  parts_->window.reset(window);
+  parts_->display = AcceleratedDisplay::open(window);
+  SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
+  if (const auto icon = settings["icon"].as<Picture>()) {
+    SDL_SetWindowIcon(window, surfaceOver(rasterise(icon.art(), icon.art(), kIconPixels, kIconPixels, {})).get());
+  }
+}
+
+Window::~Window() = default;
+
+Window::News Window::poll(const std::function<void(const SDL_Event&)>& listener) {
+  News news;
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    const bool minimised = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED;
+    news.quit |= event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING;
+    news.leftForeground |= minimised || event.type == SDL_APP_WILLENTERBACKGROUND;
+    if (event.type == SDL_RENDER_DEVICE_RESET) screen().atlas().clear();
+    listener(event);
+  }
+  int width = 0, height = 0;
+  SDL_GetWindowSize(parts_->window.get(), &width, &height);
+  screen().resize(width, height);
+  return news;
+}
+
+void Window::present() {
+  gameTime().keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  screen().warm();
+  if (parts_->display) return parts_->display->present(screen().compose(), screen().atlas());
+
+  const SdlOwned<SDL_Surface> frame = surfaceOver(screen().capture());
+  SDL_SetSurfaceBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(frame.get(), nullptr, SDL_GetWindowSurface(parts_->window.get()), nullptr);
+  SDL_UpdateWindowSurface(parts_->window.get());
+}
+
+}  // namespace shabgard
