@@ -37,7 +37,7 @@ void Driver::execute(std::string_view text) {
       {"press", &Driver::press},     {"tap", &Driver::tap},           {"hold", &Driver::hold},
       {"release", &Driver::release}, {"type", &Driver::type},         {"key", &Driver::key},
       {"print", &Driver::print},     {"expect", &Driver::expect},     {"list", &Driver::list},
-      {"where", &Driver::where},     {"describe", &Driver::describe},
+      {"where", &Driver::where},     {"describe", &Driver::describe}, {"shot", &Driver::shot},
   };
   Line line(text);
   if (line.atEnd()) return;

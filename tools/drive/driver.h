@@ -52,6 +52,7 @@ class Driver {
   void list(Line& line);
   void where(Line& line);
   void describe(Line& line);
+  void shot(Line& line);
 
   Engine engine_;
   int framesPerSecond_;

@@ -9,6 +9,7 @@
 #include "drive/values.h"
 #include "platform/content/files.h"
 #include "platform/core/strings.h"
+#include "platform/render/screen.h"
 #include "platform/scene/loading/blueprint.h"
 
 namespace shabgard {
@@ -97,6 +98,11 @@ void Driver::describe(Line& line) {
   const ComponentType& type = typeNamed(line.text("a component"));
   for (const Field& field : type.fields) output_ << "field " << field.name << '\n';
   for (const Operation& operation : type.operations) output_ << "operation " << operation.name << '\n';
+}
+
+void Driver::shot(Line& line) {
+  const std::string& file = line.text("a file's name");
+  if (!screen().shot(file)) throw ScriptFailure("a file that can be written", quote(file));
 }
 
 }  // namespace shabgard

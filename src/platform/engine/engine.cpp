@@ -1,6 +1,8 @@
 #include "platform/engine/engine.h"
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
@@ -8,7 +10,12 @@
 #include "platform/clock/random.h"
 #include "platform/clock/wall_clock.h"
 #include "platform/content/files.h"
+#include "platform/input/system_events.h"
 #include "platform/net/web.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/screen.h"
+#include "platform/render/window.h"
 #include "platform/routine/scheduler.h"
 #include "platform/scene/loading/prototypes.h"
 #include "platform/scene/scenes.h"
@@ -31,6 +38,8 @@ struct Engine::Facilities {
   Audio audio{options.simulated ? nullptr : openSoundDevice()};
   Web web{{options.serverUrl, options.certificateFile,
            options.savePath.empty() ? "" : options.savePath + ".cookies", options.simulated}};
+  Screen screen{options.width, options.height};
+  Materials materials;
   PlayerInput input;
   Touches touches{{static_cast<float>(options.width), static_cast<float>(options.height)}};
 
@@ -67,10 +76,12 @@ void Engine::frame(double seconds) {
   the.world.update();
   the.routines.resumeDue();
   advanceAnimators();
+  moveCameras();
   the.world.lateUpdate();
 
   // What follows from it.
-  the.audio.advance(the.time.realFrameTime(), std::nullopt);
+  const Camera* camera = mainCamera();
+  the.audio.advance(the.time.realFrameTime(), camera ? std::optional(camera->eye()) : std::nullopt);
 
   // The frame's end.
   the.world.endFrame();
@@ -81,16 +92,34 @@ void Engine::frame(double seconds) {
 void Engine::switchScene() {
   Facilities& the = *facilities_;
   if (!the.scenes.switchIfReady()) return;
+  the.screen.sceneChanged(the.scenes.currentName());
   the.world.startPending();
+  moveCameras();
 }
 
 void Engine::run() {
   using Clock = std::chrono::steady_clock;
   Facilities& the = *facilities_;
-  for (Clock::time_point last = Clock::now(); !the.scenes.quitting();) {
+  Window window;
+  Clock::time_point last = Clock::now(), due = last;
+  while (!the.scenes.quitting()) {
+    const Window::News news = window.poll(
+        [&](const SDL_Event& event) { passToInput(event, the.screen.size(), the.screen.size()); });
+    if (news.quit) break;
+    if (news.leftForeground) the.preferences.flush();
+    the.touches.setScreenSize(the.screen.size());
+
     const Clock::time_point now = Clock::now();
     frame(std::chrono::duration<double>(now - last).count());
     last = now;
+    followTextFocus();
+    window.present();
+
+    // The display's refresh may pace the loop already; this holds it to the target where it does not.
+    const auto period =
+        std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(the.time.targetFrameRate, 1);
+    due = std::max(due + period, Clock::now() - period);
+    std::this_thread::sleep_until(due);
   }
 }
 

@@ -23,7 +23,9 @@ constexpr Vec2 kShakeRate{13, 16};
 
 /// `value`, brought to within `reach` of `centre`.
 Vec2 keptNear(Vec2 value, Vec2 centre, Vec2 reach) {
-  const auto keep = [](float number, float middle, float by) { return std::max(middle - by, std::min(number, middle + by)); };
+  const auto keep = [](float number, float middle, float by) {
+    return std::max(middle - by, std::min(number, middle + by));
+  };
   return {keep(value.x, centre.x, reach.x), keep(value.y, centre.y, reach.y)};
 }
 

@@ -28,8 +28,8 @@ void paintTree(const Object& top, const Painter& painter, const Drawable* except
 /// Draws the scene through the main camera, and the overlays above it.
 void paintScene(const Painter& screen);
 
-/// Makes an object and all below it sort as one thing, so that two figures never interleave their limbs. Within
-/// it, orders count only among each other.
+/// Makes an object and all below it sort as one thing, so that two figures never interleave their limbs.
+/// Within it, orders count only among each other.
 class DrawGroup : public Drawable {
  public:
   Color color;  ///< Multiplies all of it.

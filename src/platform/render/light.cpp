@@ -35,7 +35,8 @@ Color Light::shine() const {
   float strength = intensity * color.a;
   if (fade > 0) strength *= clamp01(1 - static_cast<float>(now - litAt_) / fade);
   // The place sets the phase, so that neighbouring torches do not beat together.
-  if (flicker > 0) strength *= 1 - flicker * (1 + waver(now * kFlickerRate + object().localPosition().x + litAt_)) / 2;
+  if (flicker > 0)
+    strength *= 1 - flicker * (1 + waver(now * kFlickerRate + object().localPosition().x + litAt_)) / 2;
   return (color * strength).withAlpha(1);
 }
 

@@ -35,11 +35,13 @@ struct Finish {
   EXPOSE(color, c1, c2, c3, skin, mask, detail, detailColor, additive, offset)
 
  private:
-  static constexpr Color Finish::*kChannelFields[kChannels] = {&Finish::c1, &Finish::c2, &Finish::c3, &Finish::skin};
+  static constexpr Color Finish::*kChannelFields[kChannels] = {&Finish::c1, &Finish::c2, &Finish::c3,
+                                                               &Finish::skin};
 };
 
-/// A handle to a `Finish`. `weapons/gold` is the entry `gold` of `content/tables/materials/weapons.yaml`, shared
-/// by all who name it; a map written in its place is a material of its own. An empty one is the plain finish.
+/// A handle to a `Finish`. `weapons/gold` is the entry `gold` of `content/tables/materials/weapons.yaml`,
+/// shared by all who name it; a map written in its place is a material of its own. An empty one is the plain
+/// finish.
 class Material {
  public:
   static Material named(std::string_view name);

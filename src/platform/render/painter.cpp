@@ -24,7 +24,8 @@ Bounds boundsIn(const Affine& frame, const Bounds& area) {
 /// pixels for that.
 float densityOf(const Affine& frame, Vec2 stretch) {
   const float mean = std::sqrt(std::abs(frame.determinant() * stretch.x * stretch.y));
-  const float least = std::min(frame.xAxis.length() * std::abs(stretch.x), frame.yAxis.length() * std::abs(stretch.y));
+  const float least =
+      std::min(frame.xAxis.length() * std::abs(stretch.x), frame.yAxis.length() * std::abs(stretch.y));
   return std::min(mean, 2 * least);
 }
 
@@ -53,7 +54,8 @@ bool Painter::sees(const Bounds& area) const { return warming || onScreen(area).
 void Painter::fill(const Bounds& area, Color color) const { draw(white(), area, color); }
 
 template <class Draw>
-void Painter::forEachLayer(Picture picture, Vec2 stretch, Color color, const Finish& finish, Draw draw) const {
+void Painter::forEachLayer(Picture picture, Vec2 stretch, Color color, const Finish& finish,
+                           Draw draw) const {
   color = color * finish.color;
   if (!warming && color.a * tint.a <= 0) return;
   const float density = densityOf(transform, stretch);
@@ -82,12 +84,13 @@ void Painter::drawWithin(Picture picture, const Bounds& area, const Polygon* out
                          const Finish& finish) const {
   if (area.empty() || !sees(area)) return;
   const bool sliced = picture.art().slice > 0;
-  forEachLayer(picture, sliced ? Vec2{1, 1} : stretchOf(picture, area), color, finish, [&](Region region, Color shade) {
-    if (sliced) return drawSliced(region, picture, area, outline, shade, finish.additive);
-    Polygon piece = outline ? *outline : Polygon(area);
-    if (outline) piece.map(area);
-    emit(piece, region, shade, finish.additive);
-  });
+  forEachLayer(picture, sliced ? Vec2{1, 1} : stretchOf(picture, area), color, finish,
+               [&](Region region, Color shade) {
+                 if (sliced) return drawSliced(region, picture, area, outline, shade, finish.additive);
+                 Polygon piece = outline ? *outline : Polygon(area);
+                 if (outline) piece.map(area);
+                 emit(piece, region, shade, finish.additive);
+               });
 }
 
 void Painter::drawSliced(const Region& region, Picture picture, const Bounds& area, const Polygon* outline,
@@ -123,9 +126,11 @@ void Painter::tile(Picture picture, const Bounds& tile, std::span<const Vec2> ou
   const Polygon whole(outline);
   if (!picture || tile.empty() || !sees(whole.bounds())) return;
   const Vec2 size = tile.size();
-  const Vec2 start = tile.min - size * Vec2{std::fmod(material->offset.x, 1.f), std::fmod(material->offset.y, 1.f)};
+  const Vec2 start =
+      tile.min - size * Vec2{std::fmod(material->offset.x, 1.f), std::fmod(material->offset.y, 1.f)};
   const Bounds shown = whole.bounds().intersection(visibleArea());
-  const Vec2 first{std::floor((shown.min.x - start.x) / size.x), std::floor((shown.min.y - start.y) / size.y)};
+  const Vec2 first{std::floor((shown.min.x - start.x) / size.x),
+                   std::floor((shown.min.y - start.y) / size.y)};
   const Vec2 end{std::ceil((shown.max.x - start.x) / size.x), std::ceil((shown.max.y - start.y) / size.y)};
 
   forEachLayer(picture, stretchOf(picture, tile), color, *material, [&](Region region, Color shade) {

@@ -68,9 +68,10 @@ class Painter {
   /// Calls `draw(region, color)` for the picture, its mask and its detail, enlarged by `stretch`.
   template <class Draw>
   void forEachLayer(Picture picture, Vec2 stretch, Color color, const Finish& finish, Draw draw) const;
-  void drawSliced(const Region& region, Picture picture, const Bounds& area, const Polygon* outline, Color color,
-                  bool additive) const;
-  void drawWithin(Picture picture, const Bounds& area, const Polygon* outline, Color color, const Finish& finish) const;
+  void drawSliced(const Region& region, Picture picture, const Bounds& area, const Polygon* outline,
+                  Color color, bool additive) const;
+  void drawWithin(Picture picture, const Bounds& area, const Polygon* outline, Color color,
+                  const Finish& finish) const;
   void emit(Polygon polygon, const Region& region, Color color, bool additive) const;
 
   DrawList* list_;

@@ -89,7 +89,9 @@ void Particles::emit(int wanted, float overSeconds) {
   }
 }
 
-float Particles::spaceScale() const { return local ? 1 : std::sqrt(std::abs(object().toWorld().determinant())); }
+float Particles::spaceScale() const {
+  return local ? 1 : std::sqrt(std::abs(object().toWorld().determinant()));
+}
 
 Color Particles::colorAt(float age) const {
   const float place = age * std::max(colors.count() - 1, 0);
@@ -115,8 +117,11 @@ void Particles::paint(const Painter& painter) {
       if (particle.picture != index) continue;
       const float left = 1 - particle.age;
       const float scale = particle.size * mix(grow, 1.f, left * left) / kArtUnit;
-      Affine pose = Affine::of(particle.at, align ? particle.velocity.angle() : particle.angle, {scale, scale});
-      if (wrap) pose.origin = {wrapped(particle.at.x, viewCentre.x, area.x), wrapped(particle.at.y, viewCentre.y, area.y)};
+      Affine pose =
+          Affine::of(particle.at, align ? particle.velocity.angle() : particle.angle, {scale, scale});
+      if (wrap)
+        pose.origin = {wrapped(particle.at.x, viewCentre.x, area.x),
+                       wrapped(particle.at.y, viewCentre.y, area.y)};
       space.within(pose).draw(region, bounds, colorAt(particle.age) * light, additive);
     }
   }

@@ -26,13 +26,13 @@ class Particles : public Drawable {
   bool additive = false;
   bool lit = false;
 
-  int burst = 0;       ///< How many appear at once.
-  float rate = 0;      ///< How many more in a second.
-  float duration = 0;  ///< How long the rate lasts; 0 is for ever.
+  int burst = 0;         ///< How many appear at once.
+  float rate = 0;        ///< How many more in a second.
+  float duration = 0;    ///< How long the rate lasts; 0 is for ever.
   bool prewarm = false;  ///< Begins as if it had been running.
   Vec2 area;             ///< The box about the origin that they appear in.
   bool local = false;    ///< They move, turn and mirror with the object.
-  bool wrap = false;     ///< `area` repeats endlessly, so that one a little larger than the view fills any view.
+  bool wrap = false;  ///< `area` repeats endlessly, so that one a little larger than the view fills any view.
 
   Range life{1, 1};
   Range speed;
@@ -62,8 +62,9 @@ class Particles : public Drawable {
   void stop() { emitting_ = false; }
   int count() const { return static_cast<int>(particles_.size()); }
 
-  EXPOSE_DERIVED(Drawable, pictures, colors, additive, lit, burst, rate, duration, prewarm, area, local, wrap, life,
-                 speed, direction, spread, gravity, drag, sway, size, grow, tilt, spin, align, fadeIn, fadeOut, play, stop)
+  EXPOSE_DERIVED(Drawable, pictures, colors, additive, lit, burst, rate, duration, prewarm, area, local, wrap,
+                 life, speed, direction, spread, gravity, drag, sway, size, grow, tilt, spin, align, fadeIn,
+                 fadeOut, play, stop)
 
  private:
   struct Particle {

@@ -58,7 +58,8 @@ Picture Picture::fromContent(const Node& name) {
 std::vector<std::string> Picture::allNames() {
   std::vector<std::string> names;
   for (const std::string& file : listContent("art", ".svg")) {
-    for (const std::string& id : sheets().ids(pathOf(file))) names.push_back(id.empty() ? file : file + "/" + id);
+    for (const std::string& id : sheets().ids(pathOf(file)))
+      names.push_back(id.empty() ? file : file + "/" + id);
   }
   return names;
 }

@@ -73,6 +73,8 @@ const Bitmap& Screen::capture() {
   return workspace_->offScreen.frame();
 }
 
-bool Screen::shot(const std::string& path) { return IMG_SavePNG(surfaceOver(capture()).get(), path.c_str()) == 0; }
+bool Screen::shot(const std::string& path) {
+  return IMG_SavePNG(surfaceOver(capture()).get(), path.c_str()) == 0;
+}
 
 }  // namespace shabgard

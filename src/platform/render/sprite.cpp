@@ -10,7 +10,8 @@ void Sprite::paint(const Painter& painter) {
   const Painter local = painter.within(object().toWorld() * Affine::of({}, 0, toUnits));
 
   const Bounds own = picture.bounds();
-  const Vec2 stretch{size.x > 0 ? size.x * kArtUnit / own.size().x : 1, size.y > 0 ? size.y * kArtUnit / own.size().y : 1};
+  const Vec2 stretch{size.x > 0 ? size.x * kArtUnit / own.size().x : 1,
+                     size.y > 0 ? size.y * kArtUnit / own.size().y : 1};
   const Bounds area{own.min * stretch, own.max * stretch};
   const Color shade = lit && !material->additive ? color * painter.ambient : color;
   if (!tiled) return local.draw(picture, area, shade, material);

@@ -38,15 +38,16 @@ struct Window::Parts {
 
 Window::Window() : parts_(std::make_unique<Parts>()) {
   const Node settings = loadContent("game.yaml")["window"];
-  SDL_Window* window = SDL_CreateWindow(settings["title"].text().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        static_cast<int>(screen().size().x), static_cast<int>(screen().size().y),
-                                        SDL_WINDOW_RESIZABLE);
+  SDL_Window* window = SDL_CreateWindow(settings["title"].text().c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, static_cast<int>(screen().size().x),
+                                        static_cast<int>(screen().size().y), SDL_WINDOW_RESIZABLE);
   if (!window) throw std::runtime_error(concat("The game's window cannot be opened: ", SDL_GetError()));
   parts_->window.reset(window);
   parts_->display = AcceleratedDisplay::open(window);
   SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
   if (const auto icon = settings["icon"].as<Picture>()) {
-    SDL_SetWindowIcon(window, surfaceOver(rasterise(icon.art(), icon.art(), kIconPixels, kIconPixels, {})).get());
+    SDL_SetWindowIcon(window,
+                      surfaceOver(rasterise(icon.art(), icon.art(), kIconPixels, kIconPixels, {})).get());
   }
 }
 

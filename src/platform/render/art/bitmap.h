@@ -8,8 +8,8 @@
 
 namespace shabgard {
 
-/// Colour bytes with the alpha already multiplied in. Filtering such pixels leaves no dark fringe, and one with
-/// colour but no alpha adds light, so plain and additive drawing share one blend mode and one batch.
+/// Colour bytes with the alpha already multiplied in. Filtering such pixels leaves no dark fringe, and one
+/// with colour but no alpha adds light, so plain and additive drawing share one blend mode and one batch.
 struct Pixel {
   uint8_t r = 0, g = 0, b = 0, a = 0;
 

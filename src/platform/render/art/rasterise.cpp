@@ -25,10 +25,12 @@ Bitmap rasterise(const SvgPicture& art, const SvgPicture& frame, int columns, in
   Bitmap bitmap(columns, rows);
   if (!surface) return bitmap;
   for (int y = 0; y < std::min(rows, surface->h); ++y) {
-    const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
+    const auto* row =
+        reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < std::min(columns, surface->w); ++x) {
       const auto [r, g, b, a] = row[x];
-      if (a > 0) bitmap.at(x, y) = a == 255 ? row[x] : Pixel{scaleByte(r, a), scaleByte(g, a), scaleByte(b, a), a};
+      if (a > 0)
+        bitmap.at(x, y) = a == 255 ? row[x] : Pixel{scaleByte(r, a), scaleByte(g, a), scaleByte(b, a), a};
     }
   }
   SDL_FreeSurface(surface);

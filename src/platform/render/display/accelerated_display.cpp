@@ -7,14 +7,16 @@ namespace shabgard {
 namespace {
 
 SDL_BlendMode premultipliedBlend() {
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 }  // namespace
 
 std::unique_ptr<AcceleratedDisplay> AcceleratedDisplay::open(SDL_Window* window) {
-  SdlOwned<SDL_Renderer> renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  SdlOwned<SDL_Renderer> renderer(
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), premultipliedBlend()) != 0) return nullptr;
   return std::make_unique<AcceleratedDisplay>(std::move(renderer));
 }
@@ -27,8 +29,9 @@ void AcceleratedDisplay::present(const DrawList& list, Atlas& atlas) {
   for (const DrawList::Batch& batch : list.batches) {
     const Vertex& first = list.vertices[batch.firstVertex];
     SDL_RenderGeometryRaw(renderer, pages_[batch.page].get(), &first.x, sizeof(Vertex),
-                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.u, sizeof(Vertex),
-                          batch.vertexCount, &list.indices[batch.firstIndex], batch.indexCount, sizeof(int));
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.u,
+                          sizeof(Vertex), batch.vertexCount, &list.indices[batch.firstIndex],
+                          batch.indexCount, sizeof(int));
   }
   SDL_RenderPresent(renderer);
 }
@@ -38,7 +41,8 @@ void AcceleratedDisplay::takeUploads(Atlas& atlas) {
   generation_ = atlas.generation();
   while (pages_.size() < atlas.pages().size()) {
     const auto [width, height] = atlas.pages()[pages_.size()];
-    SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     SDL_SetTextureBlendMode(texture, premultipliedBlend());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     pages_.emplace_back(texture);

@@ -20,8 +20,9 @@ using SdlOwned = std::unique_ptr<T, SdlDeleter>;
 
 /// Lets SDL read a bitmap where it lies.
 inline SdlOwned<SDL_Surface> surfaceOver(const Bitmap& bitmap) {
-  return SdlOwned<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
-      bitmap.height, 32, bitmap.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+  return SdlOwned<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32, bitmap.width * sizeof(Pixel),
+      SDL_PIXELFORMAT_RGBA32));
 }
 
 }  // namespace shabgard

@@ -21,11 +21,13 @@ uint32_t mixPacked(uint32_t from, uint32_t to, uint32_t weight) {
 
 Pixel sample(const Bitmap& page, float u, float v) {
   const int x = std::clamp(static_cast<int>(u * (page.width * 256) - 127.5f), 0, (page.width - 1) * 256 - 1);
-  const int y = std::clamp(static_cast<int>(v * (page.height * 256) - 127.5f), 0, (page.height - 1) * 256 - 1);
+  const int y =
+      std::clamp(static_cast<int>(v * (page.height * 256) - 127.5f), 0, (page.height - 1) * 256 - 1);
   const Pixel* corner = &page.at(x >> 8, y >> 8);
   const auto packed = [corner](int offset) { return std::bit_cast<uint32_t>(corner[offset]); };
   return std::bit_cast<Pixel>(mixPacked(mixPacked(packed(0), packed(1), x & 255),
-                                        mixPacked(packed(page.width), packed(page.width + 1), x & 255), y & 255));
+                                        mixPacked(packed(page.width), packed(page.width + 1), x & 255),
+                                        y & 255));
 }
 
 void blend(Pixel& under, Pixel texel, Pixel tint) {
@@ -33,7 +35,8 @@ void blend(Pixel& under, Pixel texel, Pixel tint) {
   const auto channel = [keep](unsigned below, unsigned above, unsigned factor) {
     return static_cast<uint8_t>(std::min(255u, (below * keep + above * factor + 127) / 255));
   };
-  under = {channel(under.r, texel.r, tint.r), channel(under.g, texel.g, tint.g), channel(under.b, texel.b, tint.b), 255};
+  under = {channel(under.r, texel.r, tint.r), channel(under.g, texel.g, tint.g),
+           channel(under.b, texel.b, tint.b), 255};
 }
 
 /// The point of the line from `from` to `to` at the fraction `t`.
@@ -58,7 +61,8 @@ void drawTriangle(Bitmap& frame, Rows rows, const Bitmap& page, Vertex top, Vert
   if (top.y > middle.y) std::swap(top, middle);
 
   const int firstRow = firstPixel(top.y, frame.height), endRow = firstPixel(bottom.y, frame.height);
-  for (int y = firstRow + (rows.first + rows.stride - firstRow % rows.stride) % rows.stride; y < endRow; y += rows.stride) {
+  for (int y = firstRow + (rows.first + rows.stride - firstRow % rows.stride) % rows.stride; y < endRow;
+       y += rows.stride) {
     const float centre = y + 0.5f;
     const auto crossing = [centre](const Vertex& from, const Vertex& to) {
       return along(from, to, (centre - from.y) / (to.y - from.y));
@@ -85,8 +89,8 @@ void SoftwareDisplay::draw(const DrawList& list, Atlas& atlas, int width, int he
     for (const DrawList::Batch& batch : list.batches) {
       const Vertex* vertices = &list.vertices[batch.firstVertex];
       for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
-        drawTriangle(frame_, rows, pages_[batch.page], vertices[list.indices[i]], vertices[list.indices[i + 1]],
-                     vertices[list.indices[i + 2]]);
+        drawTriangle(frame_, rows, pages_[batch.page], vertices[list.indices[i]],
+                     vertices[list.indices[i + 1]], vertices[list.indices[i + 2]]);
       }
     }
   };
@@ -103,7 +107,8 @@ void SoftwareDisplay::takeUploads(Atlas& atlas) {
   }
   atlas.upload([this](const Atlas::Upload& upload) {
     for (int y = 0; y < upload.bitmap.height; ++y) {
-      std::copy_n(&upload.bitmap.at(0, y), upload.bitmap.width, &pages_[upload.page].at(upload.x, upload.y + y));
+      std::copy_n(&upload.bitmap.at(0, y), upload.bitmap.width,
+                  &pages_[upload.page].at(upload.x, upload.y + y));
     }
   });
 }

@@ -10,8 +10,8 @@ class Atlas;
 struct DrawList;
 
 /// Draws on the processor exactly as a graphics card would: filtered, at sub-pixel places, with premultiplied
-/// alpha. SDL's own software renderer can do none of the three. It serves screenshots, and windows that have no
-/// accelerated renderer.
+/// alpha. SDL's own software renderer can do none of the three. It serves screenshots, and windows that have
+/// no accelerated renderer.
 class SoftwareDisplay {
  public:
   void draw(const DrawList& list, Atlas& atlas, int width, int height);

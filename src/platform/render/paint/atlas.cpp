@@ -86,7 +86,8 @@ void Atlas::upload(const std::function<void(const Upload&)>& receive) {
     for (const Upload& upload : ready) receive(upload);
   };
 
-  const size_t threads = std::min<size_t>(pending_.size() / kBitmapsPerThread, std::thread::hardware_concurrency());
+  const size_t threads =
+      std::min<size_t>(pending_.size() / kBitmapsPerThread, std::thread::hardware_concurrency());
   std::vector<std::jthread> helpers;
   for (size_t i = 1; i < threads; ++i) {
     helpers.emplace_back([&] {

@@ -11,8 +11,8 @@
 namespace shabgard {
 
 /// Packs bitmaps into a few large pages, so that a frame needs few draw calls. The atlas holds no pixels: it
-/// hands out a place at once and has the bitmap made only when a display asks for the uploads. So a run with no
-/// display rasterises nothing, and a scene's pictures are rasterised together, on all cores.
+/// hands out a place at once and has the bitmap made only when a display asks for the uploads. So a run with
+/// no display rasterises nothing, and a scene's pictures are rasterised together, on all cores.
 class Atlas {
  public:
   /// Makes a bitmap of the size promised; it may be called on another thread.

@@ -49,8 +49,10 @@ uint64_t combined(uint64_t key, uint64_t value) {
 Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, float density, Picture overlay) {
   const SvgPicture& frame = picture.art();
   const SvgPicture& art = overlay ? overlay.art() : frame;
-  uint64_t key = combined(combined(0, reinterpret_cast<uintptr_t>(&frame)), reinterpret_cast<uintptr_t>(&art));
-  for (int i = 0; art.usedChannels && i < Finish::kChannels; ++i) key = combined(key, channelCode(art, finish, i));
+  uint64_t key =
+      combined(combined(0, reinterpret_cast<uintptr_t>(&frame)), reinterpret_cast<uintptr_t>(&art));
+  for (int i = 0; art.usedChannels && i < Finish::kChannels; ++i)
+    key = combined(key, channelCode(art, finish, i));
 
   const float area = frame.width * frame.height;
   density = std::min({std::max(kLowestDensity, density), kHighestDensity,
@@ -58,7 +60,8 @@ Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, float 
   std::vector<Atlas::Entry>& entries = atlas.entries(key);
   const Atlas::Entry* best = nullptr;
   for (const Atlas::Entry& entry : entries) {
-    const bool serves = entry.density * kMostEnlarging >= density && entry.density <= density * kMostShrinking;
+    const bool serves =
+        entry.density * kMostEnlarging >= density && entry.density <= density * kMostShrinking;
     if (serves && (!best || entry.density > best->density)) best = &entry;
   }
   if (best) return best->region;
@@ -66,11 +69,12 @@ Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, float 
   if (area * density * density < kSmallArea) density *= kOversampling;
   const int columns = std::max(1, static_cast<int>(frame.width * density + 0.5f));
   const int rows = std::max(1, static_cast<int>(frame.height * density + 0.5f));
-  const Region region = atlas.add(columns, rows, [&art, &frame, columns, rows, channels = channelsOf(art, finish)] {
-    Bitmap bitmap = rasterise(art, frame, columns, rows, channels);
-    if (&art != &frame) cutOut(bitmap, rasterise(frame, frame, columns, rows, {}));
-    return bitmap;
-  });
+  const Region region =
+      atlas.add(columns, rows, [&art, &frame, columns, rows, channels = channelsOf(art, finish)] {
+        Bitmap bitmap = rasterise(art, frame, columns, rows, channels);
+        if (&art != &frame) cutOut(bitmap, rasterise(frame, frame, columns, rows, {}));
+        return bitmap;
+      });
   entries.push_back({density, region});
   return region;
 }

@@ -18,4 +18,12 @@ Object* Prototypes::prepare(const Node& name) {
   return prototype.get();
 }
 
+std::vector<const Object*> Prototypes::all() const {
+  std::vector<const Object*> result;
+  for (const auto& [name, prototype] : built_) {
+    if (prototype) result.push_back(prototype.get());
+  }
+  return result;
+}
+
 }  // namespace shabgard

@@ -15,6 +15,7 @@ class Prototypes : public Service<Prototypes> {
  public:
   /// None while that very template is being built: one may name itself.
   Object* prepare(const Node& name);
+  std::vector<const Object*> all() const;
 
  private:
   StringMap<std::unique_ptr<Object>> built_;
