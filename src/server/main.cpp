@@ -8,7 +8,7 @@
 #include "server/web_server.h"
 
 int main(int count, char** arguments) {
-  const int port = count == 4 ? shabgard::protocol::parseInteger(arguments[3]).value_or(-1) : -1;
+  const int port = count == 4 ? shabgard::protocol::integerOf(arguments[3]).value_or(-1) : -1;
   if (port < 0 || port > 65535) {
     std::fputs("usage: shabgard-server FOLDER ADDRESS PORT\n", stderr);
     return 2;

@@ -43,7 +43,7 @@ bool isUtf8(std::string_view text) {
 }
 
 void checkList(const RecordField& field, const std::string& list) {
-  const std::vector<std::string> values = split(list, kListSeparator);
+  const std::vector<std::string> values = valuesOf(list, kListSeparator);
   if (values.size() != field.keys.size()) malformed(field.name + " has the wrong number of values");
   for (const std::string& value : values) {
     if (value.size() > kLongestListValue || !isPlainValue(value)) malformed(field.name + " has a bad value");
@@ -61,8 +61,8 @@ bool isPlainValue(std::string_view text) {
 }
 
 PostedForm::PostedForm(std::string_view body) {
-  for (const std::string& field : split(body, '&')) {
-    const std::vector<std::string> pair = split(field, '=');
+  for (const std::string& field : valuesOf(body, '&')) {
+    const std::vector<std::string> pair = valuesOf(field, '=');
     if (pair.size() != 2) malformed("not a form");
     if (!fields_.emplace(decoded(pair[0]), decoded(pair[1])).second) malformed("a field comes twice");
   }
@@ -82,7 +82,7 @@ Record PostedForm::record() const {
       checkList(field, text);
       record.lists[field.index] = text;
     } else {
-      const std::optional<int> number = parseInteger(text);
+      const std::optional<int> number = integerOf(text);
       if (!number) malformed(field.name + " is not an integer");
       record.numbers[field.index] = *number;
     }

@@ -17,7 +17,7 @@ constexpr std::array kRankedFields = {"endeadcount", "levelup", "chal_done", "hi
 /// From the columns `numbers` and the four lists, which lead the row.
 Record recordOf(const Database::Row& row) {
   Record record;
-  record.readNumbers(split(row[0], kRowEnd));
+  record.readNumbers(valuesOf(row[0], kRowEnd));
   std::copy_n(row.begin() + 1, kListCount, record.lists.begin());
   return record;
 }
@@ -79,7 +79,7 @@ std::string Records::ownRank(size_t board, const std::string& name) {
       "place "
       "FROM scores WHERE board = ?) WHERE name = ?",
       {static_cast<int64_t>(board), name});
-  return found.empty() ? "-" : join(found[0], kFieldSeparator);
+  return found.empty() ? "-" : join({found[0][0], found[0][1]}, kFieldSeparator);
 }
 
 int64_t Records::totalKills() {

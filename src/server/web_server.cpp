@@ -38,7 +38,7 @@ std::string privateFolder(const std::string& folder) {
 }
 
 std::string sessionToken(const httplib::Request& request) {
-  for (std::string cookie : split(request.get_header_value("Cookie"), ';')) {
+  for (std::string cookie : valuesOf(request.get_header_value("Cookie"), ';')) {
     cookie.erase(0, cookie.find_first_not_of(' '));
     if (cookie.starts_with(kCookie)) return cookie.substr(kCookie.size());
   }

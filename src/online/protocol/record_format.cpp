@@ -134,7 +134,7 @@ size_t numberIndex(std::string_view name) {
 }
 
 std::string Record::numbersText() const {
-  Names values;
+  Values values;
   for (int value : numbers) values.push_back(std::to_string(value));
   return join(values, kRowEnd);
 }
@@ -143,7 +143,7 @@ bool Record::readNumbers(const std::vector<std::string>& values) {
   if (values.size() < kNumberCount) return false;
   std::array<int, kNumberCount> read{};
   for (size_t i = 0; i < kNumberCount; ++i) {
-    const std::optional<int> value = parseInteger(values[i]);
+    const std::optional<int> value = integerOf(values[i]);
     if (!value) return false;
     read[i] = *value;
   }

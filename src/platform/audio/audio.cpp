@@ -7,6 +7,9 @@
 #include "platform/audio/synthesis/recipe.h"
 
 namespace shabgard {
+
+using namespace synthesis;
+
 namespace {
 
 constexpr float kLongestRingOut = 4;  // Seconds.

@@ -23,7 +23,7 @@ class Audio : public Service<Audio> {
 
   void start(Sound& sound);
   void end(Sound& sound, Ending ending);
-  void playOnce(const Recipe& recipe, float volume);
+  void playOnce(const synthesis::Recipe& recipe, float volume);
 
   /// Moves on by that much real time. Clips with a range are heard from `listener`.
   void advance(float seconds, std::optional<Vec2> listener);
@@ -31,7 +31,7 @@ class Audio : public Service<Audio> {
  private:
   struct Playback {
     Sound* sound;  ///< Ends its playback before it goes.
-    const Recipe* recipe;
+    const synthesis::Recipe* recipe;
     float played = 0;
     Speaker::Voice voice = 0;
   };

@@ -1,7 +1,7 @@
 #include "platform/audio/clip.h"
 
 #include "platform/audio/audio.h"
-#include "platform/audio/library.h"
+#include "platform/audio/synthesis/library.h"
 
 namespace shabgard {
 
@@ -9,7 +9,7 @@ Clip Clip::named(std::string_view name) { return fromContent(Node(std::string(na
 
 Clip Clip::fromContent(const Node& name) {
   Clip clip;
-  if (name && !name.text().empty()) clip.recipe_ = &recipeNamed(name);
+  if (name && !name.text().empty()) clip.recipe_ = &synthesis::recipeNamed(name);
   return clip;
 }
 

@@ -10,6 +10,9 @@
 #include "platform/audio/workshop.h"
 
 namespace shabgard {
+
+using namespace synthesis;
+
 namespace {
 
 constexpr size_t kSourceCount = 48;

@@ -5,7 +5,9 @@
 
 namespace shabgard {
 
+namespace synthesis {
 struct Recipe;
+}
 
 /// Where sounds are heard.
 class Speaker {
@@ -22,7 +24,7 @@ class Speaker {
 
   virtual ~Speaker() = default;
 
-  virtual Voice start(const Recipe& recipe, Tone tone) = 0;
+  virtual Voice start(const synthesis::Recipe& recipe, Tone tone) = 0;
   virtual void change(Voice voice, Tone tone) = 0;
   virtual void stop(Voice voice) = 0;
   /// Called once a frame.

@@ -4,11 +4,14 @@
 #include <unordered_set>
 #include <utility>
 
-#include "platform/audio/library.h"
+#include "platform/audio/synthesis/library.h"
 #include "platform/audio/synthesis/synthesiser.h"
 #include "platform/core/log.h"
 
 namespace shabgard {
+
+using namespace synthesis;
+
 namespace {
 
 constexpr float kLongestShortSound = 5;  // Seconds.

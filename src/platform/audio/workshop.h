@@ -9,21 +9,23 @@
 
 namespace shabgard {
 
+namespace synthesis {
 struct Recipe;
+}
 
 /// Synthesises on a thread of its own, so that no frame waits: all short sounds of the library from the
 /// start, and music when it is first asked for. Each recipe is made once.
 class Workshop {
  public:
   struct Made {
-    const Recipe* recipe;
+    const synthesis::Recipe* recipe;
     std::vector<std::int16_t> samples;
   };
 
   Workshop();
 
   /// Makes this recipe next.
-  void hurry(const Recipe& recipe);
+  void hurry(const synthesis::Recipe& recipe);
   /// What has been finished since the last call.
   std::vector<Made> collect();
 
@@ -33,7 +35,7 @@ class Workshop {
 
   std::mutex mutex_;
   std::condition_variable_any ordered_;
-  std::deque<const Recipe*> orders_;
+  std::deque<const synthesis::Recipe*> orders_;
   std::vector<Made> made_;
   std::jthread worker_;
 };

@@ -36,7 +36,10 @@ CookieJar::~CookieJar() {
   curl_share_cleanup(share_);
 }
 
-void CookieJar::lendTo(CURL* request) { curl_easy_setopt(request, CURLOPT_SHARE, share_); }
+void CookieJar::lendTo(CURL* request) {
+  curl_easy_setopt(request, CURLOPT_SHARE, share_);
+  curl_easy_setopt(request, CURLOPT_COOKIEFILE, "");  // Reads no file, but turns cookies on.
+}
 
 void CookieJar::save() {
   const std::string now = text();

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace shabgard {
+namespace shabgard::synthesis {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -217,4 +217,4 @@ std::vector<float> soundLayer(const Layer& layer, const Note& note, float rate, 
   return samples;
 }
 
-}  // namespace shabgard
+}  // namespace shabgard::synthesis

@@ -5,7 +5,7 @@
 
 #include "platform/audio/synthesis/recipe.h"
 
-namespace shabgard {
+namespace shabgard::synthesis {
 
 /// Seconds for which a layer sounds when it plays a note of the given length.
 float layerLength(const Layer& layer, float noteLength);
@@ -13,4 +13,4 @@ float layerLength(const Layer& layer, float noteLength);
 /// The samples of one layer playing one note, at `rate` samples a second.
 std::vector<float> soundLayer(const Layer& layer, const Note& note, float rate, uint32_t seed);
 
-}  // namespace shabgard
+}  // namespace shabgard::synthesis

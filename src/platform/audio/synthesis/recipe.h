@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace shabgard {
+namespace shabgard::synthesis {
 
 enum class Wave {
   Sine,
@@ -75,4 +75,4 @@ struct Recipe {
 /// The length of a recipe that is left to ring out, reverberation included.
 float naturalLength(const Recipe& recipe);
 
-}  // namespace shabgard
+}  // namespace shabgard::synthesis

@@ -6,7 +6,7 @@
 #include "platform/content/reading.h"
 #include "platform/core/strings.h"
 
-namespace shabgard {
+namespace shabgard::synthesis {
 namespace {
 
 constexpr float kInstrumentPitch = 220;  // Instruments are written at this note.
@@ -99,4 +99,4 @@ std::vector<Note> Score::notesOf(const Node& track) const {
   return notes;
 }
 
-}  // namespace shabgard
+}  // namespace shabgard::synthesis

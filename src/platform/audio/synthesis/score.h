@@ -6,7 +6,7 @@
 #include "platform/audio/synthesis/recipe.h"
 #include "platform/content/node.h"
 
-namespace shabgard {
+namespace shabgard::synthesis {
 
 /// Reads the written notes of a recipe's `tracks`, by its `step`, `root` and `scale`. A track that is shorter
 /// than the longest repeats.
@@ -26,4 +26,4 @@ class Score {
   size_t steps_ = 0;
 };
 
-}  // namespace shabgard
+}  // namespace shabgard::synthesis

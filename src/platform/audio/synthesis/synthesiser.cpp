@@ -7,7 +7,7 @@
 
 #include "platform/audio/synthesis/layer_sound.h"
 
-namespace shabgard {
+namespace shabgard::synthesis {
 namespace {
 
 using Samples = std::vector<float>;
@@ -167,4 +167,4 @@ std::vector<float> synthesise(const Recipe& recipe) {
   return mix;
 }
 
-}  // namespace shabgard
+}  // namespace shabgard::synthesis

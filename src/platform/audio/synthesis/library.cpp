@@ -1,4 +1,4 @@
-#include "platform/audio/library.h"
+#include "platform/audio/synthesis/library.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include "platform/content/reading.h"
 #include "platform/core/string_map.h"
 
-namespace shabgard {
+namespace shabgard::synthesis {
 
 constexpr std::array<const char*, 10> enumNames(Wave) {
   return {"sine", "triangle", "square", "saw", "noise", "crackle", "pluck", "bell", "drum", "voice"};
@@ -136,4 +136,4 @@ std::vector<std::string> recipeNames() {
   return names;
 }
 
-}  // namespace shabgard
+}  // namespace shabgard::synthesis

@@ -8,7 +8,7 @@
 #include "platform/audio/synthesis/recipe.h"
 #include "platform/content/node.h"
 
-namespace shabgard {
+namespace shabgard::synthesis {
 
 /// Read at first use and kept. An unknown name is reported at `name`.
 const Recipe& recipeNamed(const Node& name);
@@ -16,4 +16,4 @@ std::vector<std::string> recipeNames();
 
 Recipe readRecipe(const Node& fields);
 
-}  // namespace shabgard
+}  // namespace shabgard::synthesis
