@@ -43,9 +43,6 @@ inline constexpr IntKey runScore{"point"};
 inline constexpr IntKey runKills{"pointkill"};
 inline constexpr IntKey bestScore{"highscore"};
 inline constexpr IntKey bestRushScore{"highscorerush"};
-inline constexpr FlagKey speedBoost = FlagKey{"speedboost"}.marked("on", "off");
-/// `size` is 'S', 'M' or 'L'.
-constexpr FlagKey speedBoostSize(char size) { return FlagKey{"sp", size}.marked("on", "off"); }
 
 // The story.
 inline constexpr IntKey mindBar{"barmind"};
