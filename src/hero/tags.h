@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace shabgard::tags {
+
+inline constexpr std::string_view kHero = "Player";  ///< Only while he lives.
+inline constexpr std::string_view kDeadHero = "dead";
+inline constexpr std::string_view kUpperBody = "PlayerBody";
+inline constexpr std::string_view kShield = "shield";
+inline constexpr std::string_view kParryingShield = "shieldparry";
+inline constexpr std::string_view kMoveStick = "joystick";
+
+}  // namespace shabgard::tags
