@@ -4,10 +4,12 @@ namespace shabgard {
 
 void addBehaviourComponents(ComponentTypes& types);
 void addCheckpointComponents(ComponentTypes& types);
+void addSceneryComponents(ComponentTypes& types);
 
 void addWorldComponents(ComponentTypes& types) {
   addBehaviourComponents(types);
   addCheckpointComponents(types);
+  addSceneryComponents(types);
 }
 
 }  // namespace shabgard
