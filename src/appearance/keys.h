@@ -59,4 +59,6 @@ inline constexpr std::array armorSlots{helmet, bodyArmor, pants, gloves, boots, 
 inline constexpr FlagKey hairUnderHelmet{"hair_def"};
 inline constexpr FlagKey helmetOnLeaderboard{"helmet_lead"};
 
+inline constexpr IntKey shieldColor{"shield_cl"};
+
 }  // namespace shabgard::keys

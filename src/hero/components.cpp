@@ -2,6 +2,8 @@
 
 namespace shabgard {
 
-void addHeroComponents([[maybe_unused]] ComponentTypes& types) {}
+void addHeroVisualComponents(ComponentTypes& types);
+
+void addHeroComponents(ComponentTypes& types) { addHeroVisualComponents(types); }
 
 }  // namespace shabgard

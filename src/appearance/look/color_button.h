@@ -8,10 +8,10 @@ namespace shabgard {
 /// A colour button of the look editors: writes one key and has the figure redrawn.
 class color_custom : public Component {
  public:
-  StringKey prefsname;  ///< The key.
-  std::string color;      ///< A name of the look palette.
-  int HELMET_COLOR = 0;   ///< A colour id of a weapon or of the shield.
-  Flag s;                 ///< Set on the loadout screen, where a colour id is for the weapon preview, not the figure.
+  StringKey prefsname;   ///< The key.
+  std::string color;     ///< A name of the look palette.
+  int HELMET_COLOR = 0;  ///< A colour id of a weapon or of the shield.
+  Flag s;  ///< Set on the loadout screen, where a colour id is for the weapon preview, not the figure.
 
   /// Stores `color`.
   void Color_SET();

@@ -73,7 +73,8 @@ void custom_head::drawFeatures(bool previews) {
   dress(EARL_place, goshLmaterial, entry(keys::ears));
   dress(EYEB_place, eyeBmaterial, entry(keys::eyes));
   dress(EYEF_place, eyeFmaterial, entry(keys::eyes));
-  if (const int index = entry(keys::tattoo); tatto.has(index)) character->equip(Slot::SkinDetail, tatto[index]);
+  if (const int index = entry(keys::tattoo); tatto.has(index))
+    character->equip(Slot::SkinDetail, tatto[index]);
 }
 
 void custom_head::drawArmor() {

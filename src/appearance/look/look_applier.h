@@ -10,10 +10,10 @@ namespace shabgard {
 /// and whenever a look editor asks. A colour or an index that its list does not have changes nothing.
 class custom_head : public Component {
  public:
-  Flag onlyhead;      ///< Unless cleared, armour, cape and weapons are left alone.
-  Flag noweapon;      ///< Cleared: draws pistol, sword and shield. Set: hides the main gun.
-  Flag test{""};      ///< Set: shows what is being tried on in the face shop.
-  Flag spacer;        ///< Unless cleared, the hair stays as the scene has it.
+  Flag onlyhead;  ///< Unless cleared, armour, cape and weapons are left alone.
+  Flag noweapon;  ///< Cleared: draws pistol, sword and shield. Set: hides the main gun.
+  Flag test{""};  ///< Set: shows what is being tried on in the face shop.
+  Flag spacer;    ///< Unless cleared, the hair stays as the scene has it.
 
   Ref<Figure> character;
   Ref<Sprite> HAIRS_place, FACIALHAIR_place, NOSE_place, EYEBROW_place;
@@ -43,12 +43,13 @@ class custom_head : public Component {
   void ONSTRT();
   void enable() override { ONSTRT(); }
 
-  EXPOSE(onlyhead, noweapon, test, spacer, character, HAIRS_place, FACIALHAIR_place, NOSE_place, EYEBROW_place,
-         EARR_place, EARL_place, EYEB_place, EYEF_place, CAPE_PLACE, PISPLACE, Swordplace, ShieldFPlace,
-         ShieldBPlace, Rifplace, hairmaterial, rishmaterial, abromaterial, nosematerial, goshLmaterial,
-         goshRmaterial, eyeFmaterial, eyeBmaterial, tatto, skinmaterial, helmetmask, armormask, pantmask,
-         glovemask, bootmask, colorMask, colorMaskarmor, colorMaskpant, colorMaskglove, colorMaskboot, capemat,
-         capeShapes, pis_sprite, sword_sprite, weaponPmaterial, weaponSmaterial, shieldmaterial, ONSTRT)
+  EXPOSE(onlyhead, noweapon, test, spacer, character, HAIRS_place, FACIALHAIR_place, NOSE_place,
+         EYEBROW_place, EARR_place, EARL_place, EYEB_place, EYEF_place, CAPE_PLACE, PISPLACE, Swordplace,
+         ShieldFPlace, ShieldBPlace, Rifplace, hairmaterial, rishmaterial, abromaterial, nosematerial,
+         goshLmaterial, goshRmaterial, eyeFmaterial, eyeBmaterial, tatto, skinmaterial, helmetmask, armormask,
+         pantmask, glovemask, bootmask, colorMask, colorMaskarmor, colorMaskpant, colorMaskglove,
+         colorMaskboot, capemat, capeShapes, pis_sprite, sword_sprite, weaponPmaterial, weaponSmaterial,
+         shieldmaterial, ONSTRT)
 
  private:
   void dyeFace();

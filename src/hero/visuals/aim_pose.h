@@ -24,7 +24,8 @@ class AimPose : public Component {
 
   void lateUpdate() override;
 
-  EXPOSE(hold, support, guns, animator, hips, torso, head, mount, axis, gunHand, gunMark, supportHand, supportMark)
+  EXPOSE(hold, support, guns, animator, hips, torso, head, mount, axis, gunHand, gunMark, supportHand,
+         supportMark)
 
  private:
   void lean(float weight);

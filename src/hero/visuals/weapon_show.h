@@ -25,8 +25,8 @@ class weaponshow_ingame : public Component {
   void enable() override { ONSTART(); }
   void update() override;
 
-  EXPOSE(RIFLE, PISTOL, SWORD, SWORD1, BARREL_R, rifletype, pistype, swordtype, weaponRmaterial, weaponPmaterial,
-         weaponSmaterial, a, b, c, d, e, f, ONSTART)
+  EXPOSE(RIFLE, PISTOL, SWORD, SWORD1, BARREL_R, rifletype, pistype, swordtype, weaponRmaterial,
+         weaponPmaterial, weaponSmaterial, a, b, c, d, e, f, ONSTART)
 
  private:
   void holdPistol(const Ref<Sprite>& hand) const;

@@ -13,6 +13,7 @@ void addUiComponents(ComponentTypes& types);
 void addPlatformComponents(ComponentTypes& types) {
   addAudioComponents(types);
   addAnimationComponents(types);
+  addFigureComponents(types);
   addRenderComponents(types);
   addUiComponents(types);
 }

@@ -44,7 +44,9 @@ void Figure::equip(Slot slot, const Part& part) {
 }
 
 void Figure::setMask(Slot slot, const Part& mask) {
-  changeSlot(slot, [&](Sprite& sprite, std::string_view symbol) { sprite.material.own().mask = mask.piece(symbol); });
+  changeSlot(slot, [&](Sprite& sprite, std::string_view symbol) {
+    sprite.material.own().mask = mask.piece(symbol);
+  });
 }
 
 void Figure::tint(Slot slot, int channel, Color color) {

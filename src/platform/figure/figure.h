@@ -11,7 +11,9 @@ namespace shabgard {
 class Sprite;
 
 enum class Slot { Armor, Boots, Gloves, Helmet, Pants, SkinDetail };
-constexpr auto enumNames(Slot) { return std::array{"armor", "boots", "gloves", "helmet", "pants", "skinDetail"}; }
+constexpr auto enumNames(Slot) {
+  return std::array{"armor", "boots", "gloves", "helmet", "pants", "skinDetail"};
+}
 
 /// Dresses a rig. Each slot holds one part, whose pieces are drawn as sprites of their own on the bones that
 /// they cover. Tints belong to the slot, and stay when another part is equipped.
@@ -31,7 +33,8 @@ class Figure : public Component {
 
   /// Replaces the slot's part and drops its mask. An empty part empties the slot.
   void equip(Slot slot, const Part& part);
-  /// Each piece of `mask` is laid over the worn piece of its name, and decides anew which areas take which tint.
+  /// Each piece of `mask` is laid over the worn piece of its name, and decides anew which areas take which
+  /// tint.
   void setMask(Slot slot, const Part& mask);
   /// Channels count from 0.
   void tint(Slot slot, int channel, Color color);

@@ -9,7 +9,8 @@ Part Part::fromContent(const Node& name) {
   Part part;
   if (!name) return part;
   part.sheet_ = name.text();
-  if (!readContent(concat("art/", part.sheet_, ".svg"))) name.unknownName("part", part.sheet_, listContent("art", ".svg"));
+  if (!readContent(concat("art/", part.sheet_, ".svg")))
+    name.unknownName("part", part.sheet_, listContent("art", ".svg"));
   return part;
 }
 

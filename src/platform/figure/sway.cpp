@@ -18,7 +18,8 @@ void Sway::lateUpdate() {
   if (!holder) return;
   const float seconds = frameTime();
   const Vec2 position = object().position();
-  if (moving_ && seconds > 0) velocity_ = mix(velocity_, (position - lastPosition_) / seconds, seconds * kResponse);
+  if (moving_ && seconds > 0)
+    velocity_ = mix(velocity_, (position - lastPosition_) / seconds, seconds * kResponse);
   lastPosition_ = position;
   moving_ = true;
 
