@@ -172,7 +172,7 @@ void Painter::draw(const Region& region, const Bounds& area, Color color, bool a
   emit(Polygon(area), region, color, additive);
 }
 
-void Painter::draw(const Region& region, const Vec2 (&corners)[4], Color color, bool additive) const {
+void Painter::drawQuad(const Region& region, const Vec2 (&corners)[4], Color color, bool additive) const {
   Polygon quad{Bounds{}};
   for (int i = 0; i < 4; ++i) quad.corners()[i].at = corners[i];
   emit(quad, region, color, additive);

@@ -58,7 +58,7 @@ class Painter {
   Region addBitmap(std::uint64_t key, Bitmap bitmap) const;
   void draw(const Region& region, const Bounds& area, Color color, bool additive = false) const;
   /// The region's bottom left, bottom right, top right and top left corners at four free points.
-  void draw(const Region& region, const Vec2 (&corners)[4], Color color, bool additive = false) const;
+  void drawQuad(const Region& region, const Vec2 (&corners)[4], Color color, bool additive = false) const;
 
  private:
   class Polygon;

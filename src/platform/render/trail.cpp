@@ -35,7 +35,7 @@ void Trail::paint(const Painter& painter) {
     const float freshness = clamp01(1 - static_cast<float>(gameTime().now() - points_[i].time) / seconds);
     const Vec2 along = (to - from).normalized();
     const Vec2 side = Vec2{-along.y, along.x} * (width / 2 * freshness);
-    painter.draw(ribbon, {from - lastSide, to - side, to + side, from + lastSide},
+    painter.drawQuad(ribbon, {from - lastSide, to - side, to + side, from + lastSide},
                  color.withAlpha(color.a * freshness), additive);
     lastSide = side;
   }

@@ -1,0 +1,145 @@
+#include "platform/render/camera.h"
+#include "platform/render/display/software_display.h"
+#include "platform/render/paint/atlas.h"
+#include "platform/render/paint/draw_list.h"
+#include "platform/render/painter.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite.h"
+#include "support/game_test.h"
+
+namespace shabgard {
+namespace {
+
+constexpr int kBlack = 0x000000, kWhite = 0xffffff, kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
+
+int rgbOf(Pixel pixel) { return pixel.r << 16 | pixel.g << 8 | pixel.b; }
+
+/// A small black screen, ten pixels to the unit.
+class Drawing : public EmptySceneTest {
+ protected:
+  Drawing() {
+    screen().resize(320, 320);
+    place("Camera: {background: '#000000'}");
+  }
+
+  int colorAt(Vec2 world) {
+    const Vec2 at = worldToScreen(screen().size()).point(world);
+    return rgbOf(screen().capture().at(static_cast<int>(at.x), static_cast<int>(screen().size().y - at.y)));
+  }
+};
+
+TEST_F(Drawing, SpritesShowTheirArt) {
+  const struct {
+    const char* object;
+    Vec2 at;
+    int color;
+  } cases[] = {
+      {"Sprite: {picture: swatches/halves}", {-0.5f, 0}, kRed},
+      {"Sprite: {picture: swatches/halves}", {0.5f, 0}, kBlue},
+      {"Sprite: {picture: swatches/halves, flipX: true}", {0.5f, 0}, kRed},
+      {"{angle: 90, Sprite: {picture: swatches/halves}}", {0, 0.5f}, kBlue},
+      {"Sprite: {picture: swatches/gradient}", {0, 0.5f}, kRed},
+      {"Sprite: {picture: swatches/gradient}", {0, -0.5f}, kBlue},
+      {"Sprite: {picture: swatches/halves, size: [8, 0]}", {-2.5f, 0}, kRed},
+      {"Sprite: {picture: swatches/halves, size: [8, 0], tiled: true}", {-1.5f, 0}, kBlue},
+      {"Sprite: {picture: swatches/halves, material: {offset: [0.5, 0]}}", {-0.5f, 0}, kBlue},
+      {"Sprite: {picture: swatches/halves, material: swatches/green}", {-0.5f, 0}, kGreen},
+      {"Sprite: {picture: swatches/left, material: {mask: swatches/halves}}", {-0.5f, 0}, kRed},
+      {"Sprite: {picture: swatches/left, material: {mask: swatches/halves}}", {0.5f, 0}, kBlack},
+      {"Sprite: {picture: swatches/disc, color: '#ff0000', material: {detail: swatches/left, detailColor: '#00ff00'}}",
+       {-0.5f, 0},
+       kGreen},
+      {"Sprite: [{picture: swatches/halves}, {picture: swatches/disc, color: '#00ff00', material: {additive: true}}]",
+       {-0.5f, 0},
+       kRed | kGreen},
+      {"{Light: {color: '#00ff00'}, Sprite: {picture: swatches/disc}}", {}, kGreen},
+      {"{Light: {color: '#00ff00'}, Sprite: {picture: swatches/disc, lit: false}}", {}, kWhite},
+      {"{DrawGroup: {color: '#0000ff'}, children: [{Sprite: {picture: swatches/disc}}]}", {}, kBlue},
+  };
+  for (const auto& each : cases) {
+    Object& object = place(each.object);
+    EXPECT_EQ(colorAt(each.at), each.color) << each.object;
+    object.hide();
+  }
+}
+
+TEST_F(Drawing, AGroupSortsAsOne) {
+  place("Sprite: {picture: swatches/square, color: '#ff0000', order: 2}");
+  Object& group = place(R"(
+    DrawGroup: {order: 1}
+    children: [{Sprite: {picture: swatches/square, color: '#00ff00', order: 99}}, {Sprite: {picture: swatches/square}}])");
+  EXPECT_EQ(colorAt({}), kRed);
+  group.get<DrawGroup>()->order = 2;
+  EXPECT_EQ(colorAt({}), kGreen);
+}
+
+TEST_F(Drawing, AnOwnMaterialLeavesTheSharedOneAlone) {
+  place("{at: [5, 0], Sprite: {picture: swatches/halves, material: swatches/green}}");
+  Object& original = place("Sprite: {picture: swatches/halves, material: swatches/green}");
+  original.get<Sprite>()->material.own().c1 = Color::hex(kBlue);
+  copyOf(original, {-5, 0}).get<Sprite>()->material.own().c1 = Color::hex(kRed);
+  Material::named("swatches/green").shared().c1 = Color::hex(kWhite);
+  EXPECT_EQ(colorAt({4.5f, 0}), kWhite);
+  EXPECT_EQ(colorAt({-0.5f, 0}), kBlue);
+  EXPECT_EQ(colorAt({-5.5f, 0}), kRed);
+}
+
+TEST_F(Drawing, TilesAndEdgesLeaveNoSeamOrFringe) {
+  place("{at: [0.37, 0.21], scale: 1.13, Sprite: {picture: swatches/square, size: 60, tiled: true}}");
+  place("{angle: 17, scale: 3, Sprite: {picture: swatches/disc}}");
+  for (const Pixel pixel : screen().capture().pixels) ASSERT_GE(pixel.r, 253);
+}
+
+TEST_F(Drawing, AWarmedLevelIsOneBatchAndRasterisesNothingLater) {
+  Template::named("effects/explosion");
+  FollowCamera& camera = *place("FollowCamera: {}").get<FollowCamera>();
+  Object& hidden = place("{active: false, Sprite: {picture: swatches/disc}}");
+  Object& far = place("{at: [500, 0], Sprite: {picture: swatches/halves}}");
+  EXPECT_TRUE(screen().compose().batches.empty());
+  screen().warm();
+  screen().capture();
+
+  hidden.show();
+  far.setPosition({});
+  Template::named("effects/explosion").spawn();
+  for (const float distance : {25, 33}) {
+    find<Camera>()->distance = camera.distance = distance;
+    frames(5);
+    EXPECT_EQ(screen().compose().batches.size(), 1u);
+    EXPECT_EQ(screen().atlas().pendingCount(), 0u);
+  }
+}
+
+TEST_F(Drawing, NineSlicesKeepTheirBordersUnderAClip) {
+  Atlas atlas;
+  DrawList list;
+  Painter painter(list, atlas, {200, 100});
+  painter.clipTo({{0, 0}, {150, 100}});
+  painter.draw(Picture::named("swatches/frame"), {{0, 0}, {200, 100}});
+  SoftwareDisplay display;
+  display.draw(list, atlas, 200, 100);
+  for (const auto& [x, color] : {std::pair{5, kRed}, {12, kBlue}, {149, kBlue}, {150, kBlack}}) {
+    EXPECT_EQ(rgbOf(display.frame().at(x, 50)), color) << x;
+  }
+}
+
+TEST(AtlasPacking, NoBitmapOverwritesAnother) {
+  constexpr int kCount = 250;
+  Atlas atlas;
+  DrawList list;
+  const Painter painter(list, atlas, {kCount, 1});
+  Random random;
+  for (int i = 0; i < kCount; ++i) {
+    const Pixel own{static_cast<uint8_t>(i), 0, 0, 255};
+    const int longest = i % 50 == 0 ? 1500 : 300;
+    const Region region = painter.addBitmap(i, Bitmap(random.between(1, longest), random.between(1, 300), own));
+    painter.draw(region, {{i * 1.f, 0}, {i + 1.f, 1}}, {});
+  }
+  SoftwareDisplay display;
+  display.draw(list, atlas, kCount, 1);
+  EXPECT_GT(atlas.pages().size(), 1u);
+  for (int i = 0; i < kCount; ++i) EXPECT_EQ(display.frame().at(i, 0).r, i);
+}
+
+}  // namespace
+}  // namespace shabgard
