@@ -36,7 +36,7 @@ void Trail::paint(const Painter& painter) {
     const Vec2 along = (to - from).normalized();
     const Vec2 side = Vec2{-along.y, along.x} * (width / 2 * freshness);
     painter.drawQuad(ribbon, {from - lastSide, to - side, to + side, from + lastSide},
-                 color.withAlpha(color.a * freshness), additive);
+                     color.withAlpha(color.a * freshness), additive);
     lastSide = side;
   }
 }

@@ -22,7 +22,8 @@ TEST_F(Art, EveryPictureLoads) {
 }
 
 TEST_F(Art, AnUnknownPictureNamesTheNearest) {
-  EXPECT_NE(faultOf([&] { place("Sprite: {picture: swatches/dsc}"); }).find("swatches/disc"), std::string::npos);
+  EXPECT_NE(faultOf([&] { place("Sprite: {picture: swatches/dsc}"); }).find("swatches/disc"),
+            std::string::npos);
   EXPECT_FALSE(Picture::find("swatches")) << "a sheet is not a picture";
   EXPECT_FALSE(Picture::find("swatches/half")) << "nor is one of its definitions";
 }

@@ -46,10 +46,12 @@ TEST_F(Drawing, SpritesShowTheirArt) {
       {"Sprite: {picture: swatches/halves, material: swatches/green}", {-0.5f, 0}, kGreen},
       {"Sprite: {picture: swatches/left, material: {mask: swatches/halves}}", {-0.5f, 0}, kRed},
       {"Sprite: {picture: swatches/left, material: {mask: swatches/halves}}", {0.5f, 0}, kBlack},
-      {"Sprite: {picture: swatches/disc, color: '#ff0000', material: {detail: swatches/left, detailColor: '#00ff00'}}",
+      {"Sprite: {picture: swatches/disc, color: '#ff0000', material: {detail: swatches/left, detailColor: "
+       "'#00ff00'}}",
        {-0.5f, 0},
        kGreen},
-      {"Sprite: [{picture: swatches/halves}, {picture: swatches/disc, color: '#00ff00', material: {additive: true}}]",
+      {"Sprite: [{picture: swatches/halves}, {picture: swatches/disc, color: '#00ff00', material: {additive: "
+       "true}}]",
        {-0.5f, 0},
        kRed | kGreen},
       {"{Light: {color: '#00ff00'}, Sprite: {picture: swatches/disc}}", {}, kGreen},
@@ -132,7 +134,8 @@ TEST(AtlasPacking, NoBitmapOverwritesAnother) {
   for (int i = 0; i < kCount; ++i) {
     const Pixel own{static_cast<uint8_t>(i), 0, 0, 255};
     const int longest = i % 50 == 0 ? 1500 : 300;
-    const Region region = painter.addBitmap(i, Bitmap(random.between(1, longest), random.between(1, 300), own));
+    const Region region =
+        painter.addBitmap(i, Bitmap(random.between(1, longest), random.between(1, 300), own));
     painter.draw(region, {{i * 1.f, 0}, {i + 1.f, 1}}, {});
   }
   SoftwareDisplay display;
