@@ -72,6 +72,7 @@ Bounds Picture::bounds() const {
   return {{box.left, -box.top - box.height}, {box.left + box.width, -box.top}};
 }
 
+bool Picture::sliced() const { return data_ && art().slice > 0; }
 const SvgPicture& Picture::art() const { return data_->art; }
 
 }  // namespace shabgard

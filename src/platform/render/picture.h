@@ -33,6 +33,7 @@ class Picture {
   /// In SVG px about the pivot, y up.
   Bounds bounds() const;
   Vec2 size() const { return bounds().size(); }
+  bool sliced() const;
   /// Only for a picture that is not empty.
   const SvgPicture& art() const;
 

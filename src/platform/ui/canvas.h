@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "platform/render/drawable.h"
 #include "platform/ui/layout/placement.h"
 
 namespace shabgard {
@@ -10,14 +10,20 @@ inline constexpr Vec2 kCanvasSize{1920, 1080};
 
 /// The top of a tree of boxes. It covers the whole screen, wherever in the scene it hangs; or, in the world,
 /// it is a box of its `Rect`'s size at its object's place, upright and never mirrored.
-class Canvas : public Component {
+class Canvas : public Drawable {
  public:
-  int order = 0;  ///< Higher is in front; of two equal ones, the one shown later.
   bool world = false;
 
   Placed onScreen(Vec2 screenSize) const;
 
-  EXPOSE(order, world)
+  void checkContent(const Node& fields) override;
+  void paint(const Painter& painter) override;
+  bool overlay() const override { return !world; }
+
+  EXPOSE_DERIVED(Drawable, world)
+
+ private:
+  Placed inWorld(const Painter& painter) const;
 };
 
 /// Screen pixels to the canvas unit.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/color.h"
+#include "platform/render/material.h"
 #include "platform/scene/component.h"
 
 namespace shabgard {
@@ -20,16 +21,17 @@ constexpr std::array<std::string_view, 3> enumNames(Fit) { return {"inside", "st
 /// A picture in its object's box; with none, the box in plain colour.
 class Image : public Component {
  public:
+  Picture picture;
   Color color;
+  Material material;
   Fit fit = Fit::Inside;
   float fill = 1;  ///< The share that is drawn. Write it through `setFill`.
   FillFrom fillFrom = FillFrom::Right;
   bool touchable = true;  ///< While false, touches pass through the control on this object.
 
   void setFill(float share) { fill = clamp01(share); }
-  Vec2 naturalSize() const { return {}; }
 
-  EXPOSE(color, fit, fill, fillFrom, touchable, setFill)
+  EXPOSE(picture, color, material, fit, fill, fillFrom, touchable, setFill)
 };
 
 }  // namespace shabgard

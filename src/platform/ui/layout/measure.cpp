@@ -39,7 +39,7 @@ Vec2 contentSize(const Object& object, Vec2 room) {
     largest = {std::max(largest.x, size.x), std::max(largest.y, size.y)};
   }
   const Image* image = object.get<Image>();
-  return image && largest == Vec2{} ? image->naturalSize() : largest;
+  return image && image->picture && largest == Vec2{} ? image->picture.size() : largest;
 }
 
 Vec2 boxSize(const Object& object, Vec2 room) {

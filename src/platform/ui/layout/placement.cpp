@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/fade.h"
@@ -16,12 +17,6 @@ namespace {
 /// How far a row's badges and glows may stick out of it, as a share of its size.
 constexpr float kOverhang = 0.25f;
 
-void restyle(Placed& placed) {
-  if (const Button* button = enabledOn<Button>(*placed.object)) button->restyle(placed);
-  if (const Fade* fade = enabledOn<Fade>(*placed.object)) placed.tint.a *= clamp01(fade->alpha);
-  if (const Appear* appear = enabledOn<Appear>(*placed.object)) appear->restyle(placed);
-}
-
 Placed placeChild(Object& child, const Placed& parent, Bounds slot) {
   const Rect& rect = rectOf(child);
   const Bounds room = rect.margin.inside(slot);
@@ -32,8 +27,7 @@ Placed placeChild(Object& child, const Placed& parent, Bounds slot) {
   placed.size = boxSize(child, slot.size());
   placed.frame = parent.frame * Affine::of(anchor, child.localAngle(), child.scale());
   if (!rect.centered) placed.frame.origin = placed.frame.point(-placed.size * rect.anchorPoint());
-  restyle(placed);
-  return placed;
+  return restyled(placed);
 }
 
 /// Calls `visit` with each shown child and whether it can be seen.
@@ -61,10 +55,17 @@ void placeChildren(Placed parent, Visit visit) {
   }
 }
 
-Placed placeCanvas(const Canvas& canvas, Vec2 screenSize) {
-  Placed placed = canvas.onScreen(screenSize);
-  restyle(placed);
-  return placed;
+/// The object's place among its siblings, after that of each parent: these sort as the tree is drawn.
+std::vector<size_t> placeInTree(const Object& object) {
+  const Object* parent = object.parent();
+  const auto& siblings = parent ? parent->children() : world().tops();
+  std::vector<size_t> places = parent ? placeInTree(*parent) : std::vector<size_t>();
+  places.push_back(std::ranges::find(siblings, &object, &std::unique_ptr<Object>::get) - siblings.begin());
+  return places;
+}
+
+bool liesBehind(const Canvas* a, const Canvas* b) {
+  return a->order != b->order ? a->order < b->order : placeInTree(a->object()) < placeInTree(b->object());
 }
 
 }  // namespace
@@ -74,6 +75,13 @@ Bounds Placed::onScreen() const {
   const Vec2 up = frame.yAxis * size.y;
   return Bounds::around(frame.origin,
                         {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)});
+}
+
+Placed restyled(Placed placed) {
+  if (const Button* button = enabledOn<Button>(*placed.object)) button->restyle(placed);
+  if (const Fade* fade = enabledOn<Fade>(*placed.object)) placed.tint.a *= clamp01(fade->alpha);
+  if (const Appear* appear = enabledOn<Appear>(*placed.object)) appear->restyle(placed);
+  return placed;
 }
 
 void placeTree(const Placed& root, std::vector<Placed>& placed) {
@@ -86,10 +94,10 @@ void placeTree(const Placed& root, std::vector<Placed>& placed) {
 std::vector<Placed> placeScreen(Vec2 screenSize) {
   std::vector<Canvas*> canvases = all<Canvas>();
   std::erase_if(canvases, [](const Canvas* canvas) { return canvas->world || !canvas->enabled(); });
-  std::stable_sort(canvases.begin(), canvases.end(), [](auto* a, auto* b) { return a->order < b->order; });
+  std::ranges::sort(canvases, liesBehind);
 
   std::vector<Placed> placed;
-  for (const Canvas* canvas : canvases) placeTree(placeCanvas(*canvas, screenSize), placed);
+  for (const Canvas* canvas : canvases) placeTree(canvas->onScreen(screenSize), placed);
   return placed;
 }
 
@@ -97,7 +105,7 @@ std::optional<Placed> placeOnScreen(const Object& object, Vec2 screenSize) {
   if (!object.active()) return {};
   if (const Canvas* canvas = object.get<Canvas>()) {
     if (canvas->world || !canvas->enabled()) return {};
-    return placeCanvas(*canvas, screenSize);
+    return canvas->onScreen(screenSize);
   }
   const std::optional<Placed> parent =
       object.parent() ? placeOnScreen(*object.parent(), screenSize) : std::nullopt;

@@ -28,6 +28,9 @@ struct Placed {
   Bounds onScreen() const;
 };
 
+/// The box as its object's button, fade and entrance make it look just now.
+Placed restyled(Placed placed);
+
 /// Adds `root` and all that shows below it to `placed`, back to front.
 void placeTree(const Placed& root, std::vector<Placed>& placed);
 
