@@ -29,13 +29,16 @@ void paintPlaced(const Placed& placed, Painter painter) {
   if (const Text* text = enabledOn<Text>(object)) paintText(*text, placed.size, painter);
   if (const Scroll* scroll = enabledOn<Scroll>(object)) paintScrollBar(*scroll, placed.size, painter);
   if (const Stage* stage = enabledOn<Stage>(object)) {
-    paintTree(object, painter.within(Affine::of({}, 0, {kArtUnit, kArtUnit}) * object.toWorld().inverse()), stage);
+    paintTree(object, painter.within(Affine::of({}, 0, {kArtUnit, kArtUnit}) * object.toWorld().inverse()),
+              stage);
   }
 }
 
 }  // namespace
 
-float canvasScale(Vec2 screenSize) { return std::min(screenSize.x / kCanvasSize.x, screenSize.y / kCanvasSize.y); }
+float canvasScale(Vec2 screenSize) {
+  return std::min(screenSize.x / kCanvasSize.x, screenSize.y / kCanvasSize.y);
+}
 
 void Canvas::checkContent(const Node& fields) {
   if (world && !fields.has("order")) order = kWorldOrder;
@@ -43,14 +46,16 @@ void Canvas::checkContent(const Node& fields) {
 
 Placed Canvas::onScreen(Vec2 screenSize) const {
   const float scale = canvasScale(screenSize);
-  return restyled({&object(), Affine::of(screenSize / 2, 0, {scale, scale}), screenSize / scale, {{}, screenSize}, {}});
+  return restyled(
+      {&object(), Affine::of(screenSize / 2, 0, {scale, scale}), screenSize / scale, {{}, screenSize}, {}});
 }
 
 Placed Canvas::inWorld(const Painter& painter) const {
   const Affine& pose = object().toWorld();
   const Vec2 scale = Vec2{pose.xAxis.length(), pose.yAxis.length()} / kArtUnit;
   const Affine frame = painter.transform * Affine::of(pose.origin, 0, scale);
-  return restyled({&object(), frame, boxSize(object(), {kUnbounded, kUnbounded}), {{}, painter.screenSize()}, {}});
+  return restyled(
+      {&object(), frame, boxSize(object(), {kUnbounded, kUnbounded}), {{}, painter.screenSize()}, {}});
 }
 
 void Canvas::paint(const Painter& painter) {

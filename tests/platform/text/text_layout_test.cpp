@@ -20,8 +20,8 @@ std::string seen(std::u32string_view text) {
 
 TEST(Shaping, NumbersAndLatinWordsReadAsWritten) {
   const std::pair<std::u32string_view, std::string_view> cases[] = {
-      {U"/72", "/72"},           {U"-5", "-5"},           {U"12/50", "12/50"},       {U"در 12/50", "12/50 ##"},
-      {U"در -5", "-5 ##"},       {U"+10 در", "## +10"},   {U"در AK47 ده", "## AK47 ##"}, {U"در 1.5", "1.5 ##"},
+      {U"/72", "/72"},     {U"-5", "-5"},         {U"12/50", "12/50"},           {U"در 12/50", "12/50 ##"},
+      {U"در -5", "-5 ##"}, {U"+10 در", "## +10"}, {U"در AK47 ده", "## AK47 ##"}, {U"در 1.5", "1.5 ##"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(seen(text), expected);
 }
@@ -33,7 +33,8 @@ TEST(Shaping, JoinsLettersMirrorsBracketsAndFindsEveryGlyph) {
   EXPECT_NE(word.glyphs[1].glyph, word.glyphs[2].glyph);
 
   EXPECT_EQ(shape(U"(در)").glyphs.front().glyph, shape(U"(").glyphs.front().glyph);
-  for (const ShapedGlyph& glyph : shape(U"گچپژ ۱۲ می‌رود Abc /%+(×•★؟").glyphs) EXPECT_NE(glyph.glyph.index, 0);
+  for (const ShapedGlyph& glyph : shape(U"گچپژ ۱۲ می‌رود Abc /%+(×•★؟").glyphs)
+    EXPECT_NE(glyph.glyph.index, 0);
 }
 
 TEST(TextLayout, WrapsAtBlanksAndShrinksOnlyWhenItMust) {

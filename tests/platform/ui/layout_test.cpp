@@ -1,5 +1,5 @@
-#include "platform/ui/layout/placement.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/layout/placement.h"
 #include "support/game_test.h"
 
 namespace shabgard {
@@ -11,7 +11,8 @@ class UiLayout : public EmptySceneTest {
   static std::vector<int> boxOf(std::string_view name, Vec2 screen = kCanvasSize) {
     const Bounds box = placeOnScreen(*findByName(name), screen).value().onScreen();
     std::vector<int> result;
-    for (const float side : {box.min.x, box.min.y, box.size().x, box.size().y}) result.push_back(std::lround(side));
+    for (const float side : {box.min.x, box.min.y, box.size().x, box.size().y})
+      result.push_back(std::lround(side));
     return result;
   }
 };

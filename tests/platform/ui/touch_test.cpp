@@ -47,7 +47,9 @@ TEST_F(UiTouch, AButtonClicksOnlyWhenReachedAndLiftedOn) {
   play("tap Buy\nkey back");
   EXPECT_EQ(play("list buttons"), "");
   screen.child("Lock")->hide();
-  play("set Button.interactive false\ntap Buy\nset Button.interactive true\nset Image.touchable false\ntap Buy");
+  play(
+      "set Button.interactive false\ntap Buy\nset Button.interactive true\nset Image.touchable false\ntap "
+      "Buy");
   play("set Image.touchable true\nhold Buy");
   screen.child("Buy")->hide();
   play("release");
@@ -90,7 +92,8 @@ TEST_F(UiTouch, AClickedVirtualButtonIsSeenInExactlyOneFrame) {
 TEST_F(UiTouch, AimHandlersIgnoreTheAxisAndDimTheStick) {
   const Object& object = *place(R"(
     Canvas: {}
-    children: [{Rect: {size: 200}, Image: {}, Joystick: {axis: horizontal, keys: [A, D, S, W]}}])").children()[0];
+    children: [{Rect: {size: 200}, Image: {}, Joystick: {axis: horizontal, keys: [A, D, S, W]}}])")
+                              .children()[0];
   Joystick& stick = *object.get<Joystick>();
   finger(FingerDown, {0, 50});
   EXPECT_EQ(stick.vertical(), 0);

@@ -12,6 +12,18 @@ float spanOf(const std::vector<float>& lengths, float gap) {
   return lengths.empty() ? 0 : std::accumulate(lengths.begin(), lengths.end(), gap * (lengths.size() - 1));
 }
 
+/// The length to which the longest must be cut so that all together lose `excess`.
+float ceilingFor(std::vector<float> lengths, float excess) {
+  std::sort(lengths.rbegin(), lengths.rend());
+  lengths.push_back(0);
+  float kept = -excess;
+  for (size_t cut = 1; cut < lengths.size(); ++cut) {
+    kept += lengths[cut - 1];
+    if (const float ceiling = kept / cut; ceiling >= lengths[cut]) return ceiling;
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::vector<Object*> Layout::members() const {
@@ -32,23 +44,23 @@ std::vector<float> Stack::lengths(const std::vector<Object*>& children, Vec2 roo
 
   std::vector<float> result;
   float fillers = 0;
-  float yielding = 0;
+  std::vector<float> yielding;
   for (const Object* child : children) {
     const Length length = lengthOf(child);
     const bool fills = bounded && length.kind == Length::Kind::Share;
     result.push_back(fills ? 0 : turned(outerSize(*child, turned({kUnbounded, room.y}))).x);
     if (fills) fillers += length.value;
-    if (length.kind == Length::Kind::Auto) yielding += result.back();
+    if (length.kind == Length::Kind::Auto) yielding.push_back(result.back());
   }
   if (!bounded) return result;
 
   const float spare = room.x - spanOf(result, gap);
+  const float ceiling = spare < 0 ? ceilingFor(yielding, -spare) : kUnbounded;
   for (size_t i = 0; i < children.size(); ++i) {
     const Length length = lengthOf(children[i]);
     if (spare > 0 && length.kind == Length::Kind::Share && fillers > 0)
       result[i] = spare * length.value / fillers;
-    if (spare < 0 && length.kind == Length::Kind::Auto && yielding > 0)
-      result[i] *= clamp01(1 + spare / yielding);
+    if (length.kind == Length::Kind::Auto) result[i] = std::min(result[i], ceiling);
   }
   return result;
 }

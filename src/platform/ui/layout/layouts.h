@@ -25,8 +25,8 @@ constexpr std::array<std::string_view, 2> enumNames(Flow) { return {"column", "r
 enum class Pack { Start, Center, End };
 constexpr std::array<std::string_view, 3> enumNames(Pack) { return {"start", "center", "end"}; }
 
-/// A column or a row. Children that fill share what the others leave; when there is too little room, those
-/// of `auto` size give way.
+/// A column or a row. Children that fill share what the others leave; when there is too little room, the
+/// longest of `auto` size give way.
 class Stack : public Layout {
  public:
   Flow flow = Flow::Column;

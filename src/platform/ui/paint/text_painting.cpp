@@ -65,7 +65,8 @@ std::vector<Vec2> pensOf(const Text& text, const TextLayout& layout, Bounds box,
   std::vector<Vec2> pens;
   for (const ShapedLine& line : layout.lines) {
     const float spare = box.size().x - line.width * layout.size;
-    const Vec2 onScreen = painter.transform.point({box.min.x + spare * static_cast<float>(text.align) / 2, baseline});
+    const Vec2 onScreen =
+        painter.transform.point({box.min.x + spare * static_cast<float>(text.align) / 2, baseline});
     pens.push_back(painter.transform.inverse().point({onScreen.x, std::round(onScreen.y)}));
     baseline -= kLineSpacing * layout.size;
   }
@@ -77,7 +78,8 @@ std::vector<Vec2> pensOf(const Text& text, const TextLayout& layout, Bounds box,
 void paintText(const Text& text, Vec2 size, const Painter& painter) {
   if ((text.text.empty() && !text.caret) || text.color.a <= 0 || painter.pixelsPerUnit() <= 0) return;
   const auto layout = text.layOut(size);
-  const std::vector<Vec2> pens = pensOf(text, *layout, text.padding.inside(Bounds::around({}, size)), painter);
+  const std::vector<Vec2> pens =
+      pensOf(text, *layout, text.padding.inside(Bounds::around({}, size)), painter);
   const int pixels = rasterSize(layout->size, painter);
   const float unitsPerPixel = layout->size / static_cast<float>(pixels);
 
@@ -87,18 +89,22 @@ void paintText(const Text& text, Vec2 size, const Painter& painter) {
         const Stamp stamp = stampOf(painter, glyph.glyph, pixels, outline / unitsPerPixel);
         const Vec2 pen = pens[i] + Vec2{glyph.x, glyph.y} * layout->size - Vec2{0, drop};
         if (stamp.area.empty()) continue;
-        painter.draw(stamp.region, Bounds{pen + stamp.area.min * unitsPerPixel, pen + stamp.area.max * unitsPerPixel}, color);
+        painter.draw(stamp.region,
+                     Bounds{pen + stamp.area.min * unitsPerPixel, pen + stamp.area.max * unitsPerPixel},
+                     color);
       }
     }
   };
   // Overlapping edges would outlast the letters in a fade, so they fade faster.
-  const Color edge = text.outlineColor.withAlpha(text.outlineColor.a * text.color.a * text.color.a * painter.tint.a);
+  const Color edge =
+      text.outlineColor.withAlpha(text.outlineColor.a * text.color.a * text.color.a * painter.tint.a);
   if (text.shadow != 0) paintAll(text.outline, text.shadow, edge);
   if (text.outline > 0) paintAll(text.outline, 0, edge);
   paintAll(0, 0, text.color);
 
   if (!text.caret) return;
-  const float end = runsRightToLeft(decodeUtf8(text.text)) ? -kCaretWidth : layout->lines.back().width + kCaretWidth;
+  const float end =
+      runsRightToLeft(decodeUtf8(text.text)) ? -kCaretWidth : layout->lines.back().width + kCaretWidth;
   const Vec2 middle = pens.back() + Vec2{end, kBaselineBelowMiddle} * layout->size;
   painter.fill(Bounds::around(middle, Vec2{kCaretWidth, kLineHeight} * layout->size), text.color);
 }
