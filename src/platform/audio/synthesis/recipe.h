@@ -51,7 +51,7 @@ struct Note {
 };
 
 /// An instrument and what it plays.
-struct RecipeTrack {
+struct Track {
   std::vector<Layer> instrument;
   std::vector<Note> notes;
 };
@@ -60,7 +60,7 @@ struct RecipeTrack {
 struct Recipe {
   std::string name;
   std::vector<Layer> layers;
-  std::vector<RecipeTrack> tracks;
+  std::vector<Track> tracks;
   float length = 0;   ///< Seconds at speed 1. In a loop, what rings past it is heard at the start.
   bool loop = false;  ///< Made to repeat without a seam.
   float speed = 1;    ///< As on a tape: faster is higher and shorter.

@@ -47,7 +47,7 @@ Samples soundNote(const std::vector<Layer>& layers, const Note& note, float rate
   return mix;
 }
 
-void mixTrack(Samples& mix, const RecipeTrack& track, float rate, uint32_t& seed) {
+void mixTrack(Samples& mix, const Track& track, float rate, uint32_t& seed) {
   std::map<std::pair<float, float>, Samples> made;  // A tune has many notes but few different ones.
   for (const Note& note : track.notes) {
     Samples& sound = made[{note.pitch, ringTime(track.instrument, note.length)}];
@@ -138,7 +138,7 @@ void setLoudness(Samples& samples, const Recipe& recipe) {
 
 float naturalLength(const Recipe& recipe) {
   float end = ringTime(recipe.layers, 0);
-  for (const RecipeTrack& track : recipe.tracks) {
+  for (const Track& track : recipe.tracks) {
     for (const Note& note : track.notes) {
       end = std::max(end, note.at + ringTime(track.instrument, note.length));
     }
@@ -152,7 +152,7 @@ std::vector<float> synthesise(const Recipe& recipe) {
   for (char letter : recipe.name) seed = seed * 31 + static_cast<unsigned char>(letter);
 
   Samples mix = soundNote(recipe.layers, Note{}, rate, seed);
-  for (const RecipeTrack& track : recipe.tracks) mixTrack(mix, track, rate, seed);
+  for (const Track& track : recipe.tracks) mixTrack(mix, track, rate, seed);
   if (recipe.drive > 0) saturate(mix, recipe.drive);
   removeRumble(mix);
   if (recipe.room > 0) reverberate(mix, recipe.room, roomTail(recipe) / recipe.speed);
