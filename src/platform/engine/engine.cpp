@@ -33,12 +33,13 @@ struct Engine::Facilities {
   GameTime time;
   WallClock clock{options.simulated};
   GameRandom random{options.seed};
+  Screen screen{options.width, options.height};
+  std::unique_ptr<Window> window = options.simulated ? nullptr : std::make_unique<Window>();
   Preferences preferences{options.savePath};
   Scheduler routines;
   Audio audio{options.simulated ? nullptr : openSoundDevice()};
   Web web{{options.serverUrl, options.certificateFile,
            options.savePath.empty() ? "" : options.savePath + ".cookies", options.simulated}};
-  Screen screen{options.width, options.height};
   Materials materials;
   PlayerInput input;
   Touches touches{{static_cast<float>(options.width), static_cast<float>(options.height)}};
@@ -100,7 +101,7 @@ void Engine::switchScene() {
 void Engine::run() {
   using Clock = std::chrono::steady_clock;
   Facilities& the = *facilities_;
-  Window window;
+  Window& window = *the.window;
   Clock::time_point last = Clock::now(), due = last;
   while (!the.scenes.quitting()) {
     const Window::News news = window.poll(

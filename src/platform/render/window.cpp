@@ -19,11 +19,11 @@ constexpr SDL_Point kSmallestSize{480, 270};
 /// SDL's video subsystem, for as long as this lives.
 struct Video {
   Video() {
-    // With no display SDL falls back on a driver that shows nothing, which is of use only to who asks for it.
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
-    const bool blind = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (!started || blind) throw std::runtime_error("There is no display to open the game's window on.");
+#ifdef __LINUX__
+    // Left to itself SDL ends on a driver that shows nothing, and on the way Wayland complains of its folder.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error("There is no display to play on.");
   }
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
