@@ -14,6 +14,7 @@ void addPlatformComponents(ComponentTypes& types) {
   addAudioComponents(types);
   addAnimationComponents(types);
   addFigureComponents(types);
+  addPhysicsComponents(types);
   addRenderComponents(types);
   addUiComponents(types);
 }

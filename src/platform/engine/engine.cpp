@@ -12,6 +12,7 @@
 #include "platform/content/files.h"
 #include "platform/input/system_events.h"
 #include "platform/net/web.h"
+#include "platform/physics/simulation/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/screen.h"
@@ -41,6 +42,7 @@ struct Engine::Facilities {
   Web web{{options.serverUrl, options.certificateFile,
            options.savePath.empty() ? "" : options.savePath + ".cookies", options.simulated}};
   Materials materials;
+  Physics physics;
   PlayerInput input;
   Touches touches{{static_cast<float>(options.width), static_cast<float>(options.height)}};
 
@@ -70,8 +72,11 @@ void Engine::frame(double seconds) {
 
   // The fixed steps.
   while (the.time.nextStep()) {
+    the.physics.settle();
     the.world.step();
+    the.physics.step(the.time.stepTime);
   }
+  the.physics.interpolate(the.time.stepFraction());
 
   // The game's own frame.
   the.world.update();

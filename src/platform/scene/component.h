@@ -34,6 +34,7 @@ class Component : public Entity, public RoutineOwner {
   bool live() const { return live_; }
   /// Ends its routines and calls at once, and takes it off its object at the end of the frame.
   void removeComponent();
+  bool removed() const { return removed_; }
 
   /// When the whole tree has been read from content: the place to `fields.fail(...)` on what no single
   /// field can tell. Copies are not checked again.

@@ -63,7 +63,9 @@ void Object::spreadActive(bool parentActive, std::vector<Component*>& changed) {
 }
 
 void Object::destroy(float seconds) {
-  if (inWorld()) World::current().destroyAfter(*this, seconds);
+  if (!inWorld()) return;
+  doomed_ |= seconds <= 0;
+  World::current().destroyAfter(*this, seconds);
 }
 
 void Object::keepAcrossScenes() {

@@ -44,6 +44,8 @@ class Object final : public Entity {
 
   /// Removes the object and its children at the end of this frame, or after `seconds` of game time.
   void destroy(float seconds = 0);
+  /// Whether it goes at the end of this frame, by an immediate `destroy` of itself or of a parent.
+  bool doomed() const { return doomed_ || (parent_ && parent_->doomed()); }
   /// Moves the object to the top of the scene and spares it at scene loads.
   void keepAcrossScenes();
 
@@ -144,6 +146,7 @@ class Object final : public Entity {
   bool active_ = false;
   bool topOfWorld_ = false;
   bool kept_ = false;
+  bool doomed_ = false;
   int layer_ = 0;
   float z_ = 0;
   int tagSlot_ = -1;  ///< Its places in the world's indices, while active.

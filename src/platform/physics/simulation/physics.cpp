@@ -1,0 +1,128 @@
+#include "platform/physics/simulation/physics.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/physics/simulation/contacts.h"
+#include "platform/scene/roster.h"
+
+namespace shabgard {
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+}  // namespace
+
+/// A link is made when its component is enabled and deleted when it is disabled.
+struct Physics::State {
+  State() {
+    world.SetContactFilter(&rules);
+    world.SetContactListener(&rules);
+  }
+
+  template <class Visit>
+  void forBodies(Visit visit) {
+    for (BodyLink* link : bodies.places()) {
+      if (link) visit(*link);
+    }
+  }
+
+  void followObjects() {
+    forBodies([](BodyLink& link) { link.followObject(); });
+  }
+
+  /// Parents go first, as placing an object moves those below it.
+  void show(float fraction) {
+    nested.clear();
+    forBodies([&](BodyLink& link) { link.depth == 0 ? link.show(fraction) : nested.push_back(&link); });
+    std::sort(nested.begin(), nested.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+    for (BodyLink* link : nested) link->show(fraction);
+  }
+
+  ContactRules rules;
+  b2World world{toMetres({0, -Body::kGravity})};
+  Roster<BodyLink> bodies;
+  Roster<ShapeLink> shapes;
+  std::vector<Ref<Shape>> unplaced;
+  std::uint64_t nextSerial = 0;
+  Contacts contacts;
+  Geometry scratch;
+  std::vector<BodyLink*> nested;
+};
+
+Physics::Physics() : state_(std::make_unique<State>()) {}
+Physics::~Physics() = default;
+
+void Physics::add(Body& body) {
+  body.link_ = new BodyLink(body, state_->world);
+  state_->bodies.add(*body.link_, body.link_->slot);
+}
+
+void Physics::remove(Body& body) {
+  state_->bodies.remove(body.link_->slot);
+  delete std::exchange(body.link_, nullptr);
+}
+
+// Its fixtures wait until they are needed: its body may yet have to be enabled, or its object be placed.
+void Physics::add(Shape& shape) {
+  shape.link_ = new ShapeLink(shape, state_->nextSerial++, state_->world);
+  state_->shapes.add(*shape.link_, shape.link_->slot);
+  state_->unplaced.emplace_back(shape);
+}
+
+void Physics::remove(Shape& shape) {
+  state_->shapes.remove(shape.link_->slot);
+  delete std::exchange(shape.link_, nullptr);
+}
+
+void Physics::forget(const Shape& shape) { state_->contacts.forget(shape); }
+
+void Physics::refresh(Shape& shape) {
+  const Body* body = shape.body();
+  shape.link_->refresh(body ? body->link_ : nullptr, state_->scratch);
+}
+
+const b2World& Physics::worldForQuery() {
+  for (const Ref<Shape>& shape : state_->unplaced) {
+    if (!shape || !shape->link_) continue;
+    if (const Body* body = shape->body()) body->link_->followObject();
+    refresh(*shape);
+  }
+  state_->unplaced.clear();
+  return state_->world;
+}
+
+void Physics::settle() {
+  state_->followObjects();
+  state_->show(1);
+}
+
+void Physics::step(float seconds) {
+  State& the = *state_;
+  the.bodies.compact();
+  the.shapes.compact();
+  the.unplaced.clear();
+  the.followObjects();
+  for (ShapeLink* link : the.shapes.places()) {
+    if (link) refresh(link->shape);
+  }
+
+  the.forBodies([](BodyLink& link) { link.beforeStep(); });
+  the.world.Step(seconds, kVelocityIterations, kPositionIterations);
+  the.forBodies([](BodyLink& link) { link.afterStep(); });
+  the.show(1);
+
+  the.contacts.addCollisions(the.world);
+  for (const ShapeLink* link : the.shapes.places()) {
+    if (link && link->shape.trigger) the.contacts.addOverlaps(*link, the.world, the.rules);
+  }
+  the.contacts.report();
+}
+
+void Physics::interpolate(float fraction) {
+  state_->followObjects();
+  state_->show(fraction);
+}
+
+}  // namespace shabgard

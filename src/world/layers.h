@@ -1,0 +1,14 @@
+#pragma once
+
+/// The physics layers that code puts objects on or tests for. All layers are listed in `game.yaml`.
+namespace shabgard::layers {
+
+inline constexpr int kHero = 9;
+inline constexpr int kEnemy = 10;
+inline constexpr int kWatcher = 11;
+inline constexpr int kShielding = 13;  ///< An enemy that holds up its shield.
+inline constexpr int kWreck = 16;
+inline constexpr int kEvade = 23;  ///< The hero while he dashes, gets down or hides.
+inline constexpr int kGuard = 26;  ///< The hero behind his raised shield.
+
+}  // namespace shabgard::layers
