@@ -33,6 +33,18 @@ Objects activeObjects(const Test& test) {
   return found;
 }
 
+/// Later siblings of one name are told apart as "Row[2]", so that each path names one object.
+std::string uniquePath(const Object& object) {
+  const Object* parent = object.parent();
+  int rank = 1;
+  for (const auto& sibling : parent ? parent->children() : world().tops()) {
+    if (sibling.get() == &object) break;
+    rank += sibling->name() == object.name();
+  }
+  return concat(parent ? uniquePath(*parent) + "/" : "", object.name(),
+                rank > 1 ? concat("[", rank, "]") : "");
+}
+
 bool fitsPath(const Object& object, std::vector<std::string_view> names) {
   if (object.name() != names.back()) return false;
   for (const Object* step = &object; step && !names.empty(); step = step->parent()) {
@@ -82,8 +94,11 @@ Objects objectsNamed(const Word& target) {
     });
     std::ranges::transform(found, found.begin(), controlOf);
   }
-  if (found.empty())
-    found = activeObjects([&](const Object& object) { return object.path() == target.text; });
+  if (found.empty()) {
+    found = activeObjects([&](const Object& object) {
+      return target.text.find(object.name()) != std::string::npos && uniquePath(object) == target.text;
+    });
+  }
   if (found.empty()) {
     const auto names = split(target.text, '/');
     found = activeObjects([&](const Object& object) { return fitsPath(object, names); });
@@ -110,7 +125,8 @@ std::vector<std::string> pressableControls() {
   std::vector<std::string> paths;
   for (const Object* control : activeObjects(isControl)) {
     const Button* button = enabledOn<Button>(*control);
-    if ((!button || button->interactive) && reachableByScrolling(control)) paths.push_back(control->path());
+    if ((!button || button->interactive) && reachableByScrolling(control))
+      paths.push_back(uniquePath(*control));
   }
   return paths;
 }
