@@ -2,6 +2,7 @@
 #include "platform/render/light.h"
 #include "platform/render/particles.h"
 #include "platform/render/sprite.h"
+#include "platform/render/terrain_art.h"
 #include "platform/render/trail.h"
 #include "platform/scene/registration.h"
 
@@ -15,6 +16,7 @@ void addRenderComponents(ComponentTypes& types) {
   types.add<Light>("Light");
   types.add<Particles>("Particles");
   types.add<Sprite>("Sprite");
+  types.add<TerrainArt>("TerrainArt");
   types.add<Trail>("Trail");
 }
 

@@ -92,6 +92,22 @@ TEST_F(Drawing, TilesAndEdgesLeaveNoSeamOrFringe) {
   for (const Pixel pixel : screen().capture().pixels) ASSERT_GE(pixel.r, 253);
 }
 
+TEST_F(Drawing, TerrainFollowsItsMapAndRunsOnBeyondIt) {
+  place(R"(
+    TerrainArt: {sheet: swatches}
+    Terrain:
+      map: |
+        =....
+        .@./#
+        #####)");
+  const std::pair<Vec2, int> cases[] = {
+      {{0, -0.2f}, kGreen}, {{0, -2}, kWhite},       {{0, 1}, kBlack},
+      {{8, 1.8f}, kGreen},  {{7, 3}, kBlack},        {{-4, 7.8f}, kBlue},
+      {{-15, -15}, kWhite}, {{15.5f, 3.8f}, kGreen}, {{-8, 7.8f}, kBlack},
+  };
+  for (const auto& [at, color] : cases) EXPECT_EQ(colorAt(at), color) << at.x << " " << at.y;
+}
+
 TEST_F(Drawing, AWarmedLevelIsOneBatchAndRasterisesNothingLater) {
   Template::named("effects/explosion");
   FollowCamera& camera = *place("FollowCamera: {}").get<FollowCamera>();
