@@ -58,12 +58,12 @@ void Painter::forEachLayer(Picture picture, Vec2 stretch, Color color, const Fin
                            Draw draw) const {
   color = color * finish.color;
   if (!warming && color.a * tint.a <= 0) return;
-  const float density = densityOf(transform, stretch);
-  draw(cachedPicture(*atlas_, picture, finish, density), color);
-  if (finish.mask) draw(cachedPicture(*atlas_, picture, finish, density, finish.mask), color);
+  const Sharpness sharpness{densityOf(transform, stretch), warming};
+  draw(cachedPicture(*atlas_, picture, finish, sharpness), color);
+  if (finish.mask) draw(cachedPicture(*atlas_, picture, finish, sharpness, finish.mask), color);
   if (finish.detail) {
     const Color detailColor = (finish.detailColor * ambient).withAlpha(finish.detailColor.a * color.a);
-    draw(cachedPicture(*atlas_, picture, finish, density, finish.detail), detailColor);
+    draw(cachedPicture(*atlas_, picture, finish, sharpness, finish.detail), detailColor);
   }
 }
 
@@ -148,7 +148,8 @@ void Painter::tile(Picture picture, const Bounds& tile, std::span<const Vec2> ou
 }
 
 Region Painter::regionOf(Picture picture, const Material& material) const {
-  return picture ? cachedPicture(*atlas_, picture, *material, densityOf(transform, {1, 1})) : white();
+  return picture ? cachedPicture(*atlas_, picture, *material, {densityOf(transform, {1, 1}), warming})
+                 : white();
 }
 
 const Region* Painter::findBitmap(uint64_t key) const {

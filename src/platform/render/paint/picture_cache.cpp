@@ -12,6 +12,7 @@ namespace {
 // A rasterisation is used from half its size to a quarter above it.
 constexpr float kMostShrinking = 2;
 constexpr float kMostEnlarging = 1.25f;
+constexpr float kZoomRoom = 1.22f;
 // Small pictures turn and move by fractions of a pixel, which blurs them unless they have pixels to spare.
 constexpr float kSmallArea = 200 * 200;
 constexpr float kOversampling = 1.35f;
@@ -46,7 +47,8 @@ uint64_t combined(uint64_t key, uint64_t value) {
 
 }  // namespace
 
-Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, float density, Picture overlay) {
+Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, Sharpness sharpness,
+                     Picture overlay) {
   const SvgPicture& frame = picture.art();
   const SvgPicture& art = overlay ? overlay.art() : frame;
   uint64_t key =
@@ -55,13 +57,15 @@ Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, float 
     key = combined(key, channelCode(art, finish, i));
 
   const float area = frame.width * frame.height;
-  density = std::min({std::max(kLowestDensity, density), kHighestDensity,
-                      kLongestSide / std::max(frame.width, frame.height), std::sqrt(kLargestArea / area)});
+  float density =
+      std::min({std::max(kLowestDensity, sharpness.density), kHighestDensity,
+                kLongestSide / std::max(frame.width, frame.height), std::sqrt(kLargestArea / area)});
   std::vector<Atlas::Entry>& entries = atlas.entries(key);
+  const float room = sharpness.zoomable ? kZoomRoom : 1;
   const Atlas::Entry* best = nullptr;
   for (const Atlas::Entry& entry : entries) {
     const bool serves =
-        entry.density * kMostEnlarging >= density && entry.density <= density * kMostShrinking;
+        entry.density * kMostEnlarging >= density * room && entry.density * room <= density * kMostShrinking;
     if (serves && (!best || entry.density > best->density)) best = &entry;
   }
   if (best) return best->region;

@@ -7,10 +7,16 @@ namespace shabgard {
 
 class Atlas;
 
-/// The place in the atlas of `picture` with the channels of `finish`, fit to be shown at `density` pixels to
-/// the SVG px. A rasterisation serves a range of densities, so zooming and squashing make no new ones. With
-/// an `overlay`, the result is that picture instead, cut to the frame and the outline of `picture`.
-Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, float density,
+/// How sharply a picture is wanted.
+struct Sharpness {
+  float density;  ///< Pixels to the SVG px.
+  bool zoomable;  ///< The result must also serve when the camera zooms by a fifth either way.
+};
+
+/// The place in the atlas of `picture` with the channels of `finish`. A rasterisation serves a range of
+/// densities, so zooming and squashing make no new ones. With an `overlay`, the result is that picture
+/// instead, cut to the frame and the outline of `picture`.
+Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, Sharpness sharpness,
                      Picture overlay = {});
 
 }  // namespace shabgard
