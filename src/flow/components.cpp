@@ -1,19 +1,17 @@
-#include "flow/campaign/level_choice.h"
-#include "flow/menu/main_menu.h"
-#include "flow/menu/stored_values.h"
 #include "flow/play/game_manager.h"
 #include "flow/play/pause.h"
 #include "flow/scenes/loading_screen.h"
 #include "flow/scenes/scene_fader.h"
 #include "flow/start/first_run.h"
-#include "platform/audio/sound.h"
 #include "platform/scene/registration.h"
-#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
-#include "platform/ui/text.h"
 
 namespace shabgard {
+
+void addCampaignComponents(ComponentTypes& types);
+void addMenuComponents(ComponentTypes& types);
+void addSettingsComponents(ComponentTypes& types);
 
 void addFlowComponents(ComponentTypes& types) {
   types.add<firsttime>("firsttime");
@@ -23,13 +21,9 @@ void addFlowComponents(ComponentTypes& types) {
   types.add<gamemanager>("gamemanager");
   types.add<backbtn>("backbtn");
   types.add<startmng>("startmng");
-  types.add<continue_level>("continue_level");
-  types.add<levelselector2>("levelselector2");
-  types.add<mainmenu>("mainmenu");
-  types.add<backbtnmenu>("backbtnmenu");
-  types.add<HiddenBehind>("HiddenBehind");
-  types.add<StoredNumber>("StoredNumber");
-  types.add<StoredFill>("StoredFill");
+  addCampaignComponents(types);
+  addMenuComponents(types);
+  addSettingsComponents(types);
 }
 
 }  // namespace shabgard
