@@ -3,6 +3,7 @@
 #include "flow/scenes/scene_fader.h"
 #include "platform/scene/registration.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll.h"
 
 namespace shabgard {
 

@@ -1,8 +1,12 @@
 #include "flow/campaign/level_map.h"
 
+#include <algorithm>
+
 #include "flow/settings/codes.h"
 #include "flow/settings/highlight.h"
 #include "platform/content/table.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/scroll.h"
 #include "rewards/keys.h"
 #include "rewards/purses/spending.h"
 
@@ -23,9 +27,10 @@ struct Place {
   std::string opener;  ///< The level key that opens it, if any does.
   int pack = 0;        ///< The pack that opens it, if any does.
   StringKey mark;
+  Vec2 at;  ///< From the map's right edge.
 
   static Place fromContent(const Node& row) {
-    return {row["opener"].valueOr(std::string()), row["pack"].valueOr(0), row.required("mark").as<StringKey>()};
+    return {row["opener"].valueOr(std::string()), row["pack"].valueOr(0), row.required("mark").as<StringKey>(), row.required("at").as<Vec2>()};
   }
 };
 
@@ -49,7 +54,10 @@ void levelmanager::enable() {
 void levelmanager::start() {
   for (int i = 0; i < places().count(); ++i) {
     const Place& place = places()[i];
-    if (!place.opener.empty() && prefs().isSet(keys::levelUnlocked(place.opener))) level[i - 1]->hide();
+    if (!place.opener.empty() && prefs().isSet(keys::levelUnlocked(place.opener))) {
+ level[i - 1]->hide();
+ view->offset.x = std::max(0.f, -place.at.x - kCanvasSize.x / 2);
+}
     if (prefs().is(place.mark, codes::kVeryHardFinish)) tint(veryhard[i], kVeryHardMark);
     if (prefs().is(place.mark, codes::kExtreme)) tint(veryhard[i], kExtremeMark);
   }

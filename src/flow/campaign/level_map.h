@@ -4,6 +4,8 @@
 
 namespace shabgard {
 
+class Scroll;
+
 /// The campaign's map, whose places are the rows of `tables/flow/level-map.yaml`. It takes the lock off
 /// each place that has been reached or bought, and colours the mark of each that was finished the hard way.
 class levelmanager : public Component {
@@ -11,11 +13,12 @@ class levelmanager : public Component {
   List<Ref<Object>> lvlbuy;    ///< Two buy buttons for each pack.
   List<Ref<Object>> level;     ///< The locks, from the second place on.
   List<Ref<Object>> veryhard;  ///< The marks.
+  Ref<Scroll> view;            ///< Opens at the furthest place reached.
 
   void enable() override;
   void start() override;
 
-  EXPOSE(lvlbuy, level, veryhard)
+  EXPOSE(lvlbuy, level, veryhard, view)
 };
 
 /// Sells the five level packs for gems.

@@ -24,6 +24,7 @@ void tint(const Ref<Object>& control, Color color) {
 void ChosenWhile::lateUpdate() {
   const bool chosen = std::ranges::find(codes, prefs().get(key)) != codes.end();
   tint(object(), chosen ? kChosenColor : Color{});
+  details->setActive(chosen);
 }
 
 }  // namespace shabgard

@@ -29,10 +29,11 @@ class ChosenWhile : public Component {
  public:
   StringKey key;
   List<std::string> codes;  ///< Any of these; "" stands for a key never written.
+  Ref<Object> details;      ///< Further options, shown only while it is chosen.
 
   void lateUpdate() override;
 
-  EXPOSE(key, codes)
+  EXPOSE(key, codes, details)
 };
 
 }  // namespace shabgard

@@ -10,7 +10,6 @@
 namespace shabgard {
 namespace {
 
-constexpr int kMostParticles = 2000;
 constexpr float kPrewarmStep = 0.1f;
 constexpr float kShortestLife = 0.001f;
 constexpr float kSwayRate = 2;
@@ -71,7 +70,7 @@ void Particles::emit(int wanted, float overSeconds) {
   const Affine frame = local ? Affine{} : object().toWorld();
   const float scale = spaceScale();
   const auto either = [&](float width) { return random.between(-width / 2, width / 2); };
-  for (int left = std::min(wanted, kMostParticles - count()); left > 0; --left) {
+  for (int left = std::min(wanted, limit - count()); left > 0; --left) {
     Particle particle{
         .at = frame.point({either(area.x), either(area.y)}),
         .velocity = frame.direction(Vec2::atAngle(direction + either(spread))) * speed.pick(random),

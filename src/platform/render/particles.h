@@ -28,6 +28,7 @@ class Particles : public Drawable {
 
   int burst = 0;         ///< How many appear at once.
   float rate = 0;        ///< How many more in a second.
+  int limit = 2000;      ///< The most that live at a time.
   float duration = 0;    ///< How long the rate lasts; 0 is for ever.
   bool prewarm = false;  ///< Begins as if it had been running.
   Vec2 area;             ///< The box about the origin that they appear in.
@@ -62,7 +63,7 @@ class Particles : public Drawable {
   void stop() { emitting_ = false; }
   int count() const { return static_cast<int>(particles_.size()); }
 
-  EXPOSE_DERIVED(Drawable, pictures, colors, additive, lit, burst, rate, duration, prewarm, area, local, wrap,
+  EXPOSE_DERIVED(Drawable, pictures, colors, additive, lit, burst, rate, limit, duration, prewarm, area, local, wrap,
                  life, speed, direction, spread, gravity, drag, sway, size, grow, tilt, spin, align, fadeIn,
                  fadeOut, play, stop)
 
