@@ -14,7 +14,7 @@ void addMenuComponents(ComponentTypes& types);
 void addSettingsComponents(ComponentTypes& types);
 
 void addFlowComponents(ComponentTypes& types) {
-  types.add<firsttime>("firsttime");
+  types.add<firsttime>("firsttime").startsEarly();
   types.add<SceneFader>("SceneFader");
   types.add<LOADING>("LOADING");
   types.add<levelloader>("levelloader");

@@ -9,6 +9,9 @@ namespace shabgard::keys {
 /// Where a reloaded level resumes: "f" at its start, "t" and "t2" at its first and second checkpoint.
 inline constexpr StringKey checkpointResume{"checkpoint_check"};
 
+inline constexpr IntKey kills{"endeadcount"};
+inline constexpr IntKey headshots{"headshotcount"};  ///< Hits on a head or a leg.
+
 // Finds and pick-ups.
 constexpr FlagKey hiddenItem(int item) { return FlagKey{"collect", item}; }        ///< 0 to 14.
 constexpr FlagKey extraHiddenItem(int item) { return FlagKey{"collectX", item}; }  ///< 0 to 5.
