@@ -30,7 +30,8 @@ struct Place {
   Vec2 at;  ///< From the map's right edge.
 
   static Place fromContent(const Node& row) {
-    return {row["opener"].valueOr(std::string()), row["pack"].valueOr(0), row.required("mark").as<StringKey>(), row.required("at").as<Vec2>()};
+    return {row["opener"].valueOr(std::string()), row["pack"].valueOr(0),
+            row.required("mark").as<StringKey>(), row.required("at").as<Vec2>()};
   }
 };
 
@@ -55,9 +56,9 @@ void levelmanager::start() {
   for (int i = 0; i < places().count(); ++i) {
     const Place& place = places()[i];
     if (!place.opener.empty() && prefs().isSet(keys::levelUnlocked(place.opener))) {
- level[i - 1]->hide();
- view->offset.x = std::max(0.f, -place.at.x - kCanvasSize.x / 2);
-}
+      level[i - 1]->hide();
+      view->offset.x = std::max(0.f, -place.at.x - kCanvasSize.x / 2);
+    }
     if (prefs().is(place.mark, codes::kVeryHardFinish)) tint(veryhard[i], kVeryHardMark);
     if (prefs().is(place.mark, codes::kExtreme)) tint(veryhard[i], kExtremeMark);
   }

@@ -26,8 +26,8 @@ class statistics : public Component {
   void update() override;
 
   EXPOSE(item, bundle, chest, power, block, jumpdouble, bullet, bulletpis, ammo, heal, headshot, deflect,
-         enemykill, rungame, death, jump, dash, mindchoice, angerchoice, heartchoice, timeplay, counter, deflects,
-         kills, runs, deaths, jumps, dashes, a, mindChoices, angerChoices, heartChoices)
+         enemykill, rungame, death, jump, dash, mindchoice, angerchoice, heartchoice, timeplay, counter,
+         deflects, kills, runs, deaths, jumps, dashes, a, mindChoices, angerChoices, heartChoices)
 };
 
 }  // namespace shabgard

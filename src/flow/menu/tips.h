@@ -10,8 +10,8 @@ class Text;
 /// The main menu's tip panel. It goes round the rows of `tables/flow/tips.yaml`, from a random one.
 class manupanelcode : public Component {
  public:
-  Ref<Object> basepic;  ///< Holds the tip's image.
-  Ref<Object> basetxt;  ///< Holds the tip's text.
+  Ref<Object> basepic;                                 ///< Holds the tip's image.
+  Ref<Object> basetxt;                                 ///< Holds the tip's text.
   Ref<Object> BT0, BT1, BT2, BT3, BT4, BT5, BT6, BT7;  ///< Each tip's button.
   List<Picture> sprpic;                                ///< Each tip's picture.
   int a = 0;                                           ///< The tip shown.

@@ -24,9 +24,7 @@ constexpr int kSecondStickRow = 15;
 
 }  // namespace
 
-void settingpanel::start() {
-  check();
-}
+void settingpanel::start() { check(); }
 
 void settingpanel::check() {
   highlight(keys::graphics, kLevels, graphicbtn);

@@ -35,8 +35,8 @@ class settingpanel : public Component {
   void check();
 
   EXPOSE(menusetting, graphicbtn, aimbtn, musicbtn, dmgbtn, difibtn, voicebtn, aimpanel, graphSetting,
-         difiSetting, aimSetting, aimSetting_SYSTEM, aimSetting_SYSTEM_flip, aimSetting_SYSTEM_axis, dmgSetting,
-         Reload_auto, musicSetting, voiceSetting, check)
+         difiSetting, aimSetting, aimSetting_SYSTEM, aimSetting_SYSTEM_flip, aimSetting_SYSTEM_axis,
+         dmgSetting, Reload_auto, musicSetting, voiceSetting, check)
 
  private:
   void store(const StringKey& key, std::string_view code);

@@ -63,9 +63,9 @@ class Particles : public Drawable {
   void stop() { emitting_ = false; }
   int count() const { return static_cast<int>(particles_.size()); }
 
-  EXPOSE_DERIVED(Drawable, pictures, colors, additive, lit, burst, rate, limit, duration, prewarm, area, local, wrap,
-                 life, speed, direction, spread, gravity, drag, sway, size, grow, tilt, spin, align, fadeIn,
-                 fadeOut, play, stop)
+  EXPOSE_DERIVED(Drawable, pictures, colors, additive, lit, burst, rate, limit, duration, prewarm, area,
+                 local, wrap, life, speed, direction, spread, gravity, drag, sway, size, grow, tilt, spin,
+                 align, fadeIn, fadeOut, play, stop)
 
  private:
   struct Particle {
