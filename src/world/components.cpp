@@ -4,12 +4,18 @@ namespace shabgard {
 
 void addBehaviourComponents(ComponentTypes& types);
 void addCheckpointComponents(ComponentTypes& types);
+void addFindComponents(ComponentTypes& types);
+void addPuzzleComponents(ComponentTypes& types);
 void addSceneryComponents(ComponentTypes& types);
+void addScriptingComponents(ComponentTypes& types);
 
 void addWorldComponents(ComponentTypes& types) {
   addBehaviourComponents(types);
   addCheckpointComponents(types);
+  addFindComponents(types);
+  addPuzzleComponents(types);
   addSceneryComponents(types);
+  addScriptingComponents(types);
 }
 
 }  // namespace shabgard

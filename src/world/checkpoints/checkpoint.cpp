@@ -1,0 +1,24 @@
+#include "world/checkpoints/checkpoint.h"
+
+#include "flow/settings/codes.h"
+#include "platform/physics/shapes.h"
+#include "world/checkpoints/checkpoint_holder.h"
+#include "world/keys.h"
+#include "world/tags.h"
+
+namespace shabgard {
+
+void checkpoint::start() {
+  gm = find<CHECKPOINTMNG>();
+  if (difficultyIs(codes::kExtreme)) object().hide();
+}
+
+void checkpoint::triggerBegin(Shape& other) {
+  if (!gm || !other.object().hasTag(tags::kHero)) return;
+  // Always both, so that the level never resumes in one checkpoint's state at the other's place.
+  gm->lastcheckpoinpos = object().position();
+  prefs().set(keys::checkpointResume, CHECK2 ? "t2" : "t");
+  a = 1;
+}
+
+}  // namespace shabgard
