@@ -30,5 +30,8 @@ inline constexpr IntKey secondBannerPieces{"banner_fw_rew1"};
 
 inline constexpr IntKey dailyRewardStep{"rewnumber"};
 inline constexpr IntKey achievementsReached{"quest_track_done"};
+inline constexpr int kGeneralAchievements = 18, kKillAchievements = 120;
+constexpr FlagKey generalAchievement(int number) { return FlagKey{"qs_g", number}; }
+constexpr FlagKey killAchievement(int number) { return FlagKey{"qs_k", number}; }
 
 }  // namespace shabgard::keys

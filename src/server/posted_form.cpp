@@ -87,7 +87,7 @@ Record PostedForm::record() const {
       record.numbers[field.index] = *number;
     }
   }
-  if (record.number("levelup") < 1) malformed("levelup is below 1");  // It would read back as "no record".
+  if (record.number(kLevelField) < 1) malformed("levelup is below 1");  // It would read back as "no record".
   return record;
 }
 

@@ -22,7 +22,7 @@ class WebServerTest : public EmptySceneTest {
  protected:
   WebServerTest() { server.serveGame(); }
 
-  static Reply ask(const char* path, const Form& form = {}) { return fetch(web().address(path), form); }
+  static Reply ask(const char* path, const Form& form = {}) { return fetch(serverAddress(path), form); }
   static Reply askFor(const char* path, const std::string& name) { return ask(path, {{"username", name}}); }
   static std::string signUp(const std::string& name, const std::string& password = "open sesame") {
     return ask(kSignUpPath, {{"username", name}, {"password", password}, {"email", "a@example.org"}}).body;

@@ -25,6 +25,7 @@ void SceneFader::start() {
   gameTime().targetFrameRate = kFrameRate;
   gameTime().keepScreenAwake = true;
   fadein();
+  ersal();
 }
 
 Routine SceneFader::fadein() {

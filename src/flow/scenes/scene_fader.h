@@ -19,7 +19,14 @@ class SceneFader : public Component {
   Curve curve;            ///< The cover's opacity by the seconds left.
   std::string scenename;  ///< The target of the last scene change.
 
+  std::string url;  ///< Where the backup record is posted.
+  /// The four lists of the record last posted.
+  std::string chestitemname, lvlbuyname, bundlename, seasonalname;
+
+  SceneFader();
   void start() override;
+  /// Posts the backup record every few seconds, until it finds nobody signed in. In online/backup/.
+  Routine ersal();
 
   /// Leaves for `scene`.
   void fadeto(std::string scene);
@@ -31,7 +38,7 @@ class SceneFader : public Component {
   void baseloader(int stage);
   void Exitgame();
 
-  EXPOSE(checkpointisactive, lvlbuy1, lvlbuy2, lvlbuy3, lvlbuy4, img, curve, scenename, fadeto, fadeout,
+  EXPOSE(checkpointisactive, lvlbuy1, lvlbuy2, lvlbuy3, lvlbuy4, img, curve, scenename, url, chestitemname, lvlbuyname, bundlename, seasonalname, ersal, fadeto, fadeout,
          checkpointchanger, baseloader, Exitgame)
 
  private:

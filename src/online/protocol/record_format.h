@@ -11,6 +11,9 @@
 namespace shabgard::protocol {
 
 inline constexpr const char* kNameField = "username";
+inline constexpr const char* kLevelField = "levelup";  ///< Never 0 in a real record.
+inline constexpr const char* kBannerField = "banner";
+inline constexpr const char* kTitleField = "nickname";
 inline constexpr size_t kNumberCount = 58;
 
 enum RecordList : size_t { kChestList, kPackList, kBundleList, kSeasonalList, kListCount };

@@ -40,8 +40,9 @@ Reply Request::await_resume() const { return transfer_->reply; }
 Web::Web(WebSettings settings) : settings(std::move(settings)) {}
 Web::~Web() = default;
 
-std::string Web::address(std::string_view path) const {
-  return concat(settings.serverUrl, settings.serverUrl.ends_with('/') ? "" : "/", path);
+std::string serverAddress(std::string_view path) {
+  const std::string server = Web::exists() ? web().settings.serverUrl : "";
+  return concat(server, server.ends_with('/') ? "" : "/", path);
 }
 
 Request Web::send(const std::string& url, const Form* form) {
@@ -52,7 +53,7 @@ Request Web::send(const std::string& url, const Form* form) {
   } else {
     transfer->url = url;
     if (form) transfer->form = encoded(*form);
-    if (url.starts_with(address(""))) transfer->certificateFile = settings.certificateFile;
+    if (url.starts_with(serverAddress(""))) transfer->certificateFile = settings.certificateFile;
     transfer->timeLimit = settings.timeLimit;
     courier().send(transfer);
   }

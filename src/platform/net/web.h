@@ -60,8 +60,6 @@ class Web : public Service<Web> {
 
   WebSettings settings;
 
-  /// The address of `path` on the game's server.
-  std::string address(std::string_view path) const;
   /// A post when there is a form, and otherwise a get.
   Request send(const std::string& url, const Form* form);
   void forgetCookies();
@@ -77,6 +75,8 @@ class Web : public Service<Web> {
 };
 
 inline Web& web() { return Web::current(); }
+/// The address of `path` on the game's server.
+std::string serverAddress(std::string_view path);
 inline Request get(const std::string& url) { return web().send(url, nullptr); }
 inline Request post(const std::string& url, const Form& form) { return web().send(url, &form); }
 inline bool openUrl(const std::string& url) { return web().openUrl(url); }

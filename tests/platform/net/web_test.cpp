@@ -14,14 +14,14 @@ class WebTest : public ProbeTest {
  protected:
   WebTest() { server.serveGame(); }
   static Reply ask(const std::string& path, const Form& form = {}) {
-    return fetch(web().address(path), form);
+    return fetch(serverAddress(path), form);
   }
 
   StandInServer server;
 };
 
 Routine askSlowly(Probe& owner) {
-  const Reply reply = co_await get(web().address("slow"));
+  const Reply reply = co_await get(serverAddress("slow"));
   owner.words = reply.body;
 }
 
