@@ -7,8 +7,8 @@
 
 namespace shabgard {
 
-/// Waits for requests on behalf of panels. A routine ends when its object is hidden, but a panel that is closed
-/// during a request must still get its answer. A scene gets one of these with its first such request.
+/// Waits for requests on behalf of panels. A routine ends when its object is hidden, but a panel that is
+/// closed during a request must still get its answer. A scene gets one of these with its first such request.
 class Errands : public Component {
  public:
   using Answer = std::function<void(const Reply&)>;

@@ -24,10 +24,11 @@ Record recordOf(const Database::Row& row) {
 
 std::string boardRow(const std::string& name, const Record& record, size_t board) {
   const auto number = [&](const char* field) { return std::to_string(record.number(field)); };
-  return join({name, number(kRankedFields[board]), number(kTitleField), number(kBannerField), number("skin_cl"),
-               number("hair"), record.lists[kBundleList], number("rish"), number("eye"), number("abro"),
-               number("nose"), number("gosh"), number("helmet"), number("tatto"), number("prestige")},
-              kFieldSeparator);
+  return join(
+      {name, number(kRankedFields[board]), number(kTitleField), number(kBannerField), number("skin_cl"),
+       number("hair"), record.lists[kBundleList], number("rish"), number("eye"), number("abro"),
+       number("nose"), number("gosh"), number("helmet"), number("tatto"), number("prestige")},
+      kFieldSeparator);
 }
 
 }  // namespace

@@ -38,8 +38,9 @@ class SceneFader : public Component {
   void baseloader(int stage);
   void Exitgame();
 
-  EXPOSE(checkpointisactive, lvlbuy1, lvlbuy2, lvlbuy3, lvlbuy4, img, curve, scenename, url, chestitemname, lvlbuyname, bundlename, seasonalname, ersal, fadeto, fadeout,
-         checkpointchanger, baseloader, Exitgame)
+  EXPOSE(checkpointisactive, lvlbuy1, lvlbuy2, lvlbuy3, lvlbuy4, img, curve, scenename, url, chestitemname,
+         lvlbuyname, bundlename, seasonalname, ersal, fadeto, fadeout, checkpointchanger, baseloader,
+         Exitgame)
 
  private:
   Routine fadein();

@@ -41,9 +41,9 @@ class Login_check : public Component {
   void login();
   void signup();
 
-  EXPOSE(logininfo, userInput, passInput, message, username, password, url, SuserInput, SpassInput, SpassInput2,
-         SemailInput, SemailInput2, smessage, Susername, Spassword, Spassword2, Semail, Semail2, Surl, login_btn,
-         signup_btn, Onsignup_login, LogOut, clearmsg, login, signup)
+  EXPOSE(logininfo, userInput, passInput, message, username, password, url, SuserInput, SpassInput,
+         SpassInput2, SemailInput, SemailInput2, smessage, Susername, Spassword, Spassword2, Semail, Semail2,
+         Surl, login_btn, signup_btn, Onsignup_login, LogOut, clearmsg, login, signup)
 
  private:
   void logInFrom(const Input& name, const Input& secret);

@@ -12,7 +12,8 @@ Record recordInStore() {
     if (field.isList) {
       Values values;
       values.reserve(field.keys.size());
-      for (const std::string& key : field.keys) values.push_back(key.empty() ? "" : prefs().get(StringKey{key}));
+      for (const std::string& key : field.keys)
+        values.push_back(key.empty() ? "" : prefs().get(StringKey{key}));
       record.lists[field.index] = join(values, kListSeparator);
     } else if (!field.keys[0].empty()) {
       record.numbers[field.index] = prefs().get(IntKey{field.keys[0]});
@@ -24,7 +25,8 @@ Record recordInStore() {
 Form formOf(const std::string& account, const Record& record) {
   Form form = {{kNameField, account}};
   for (const RecordField& field : recordFields()) {
-    form.emplace_back(field.name, field.isList ? record.lists[field.index] : toText(record.numbers[field.index]));
+    form.emplace_back(field.name,
+                      field.isList ? record.lists[field.index] : toText(record.numbers[field.index]));
   }
   return form;
 }

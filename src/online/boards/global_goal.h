@@ -9,8 +9,8 @@ namespace shabgard {
 class Image;
 class Text;
 
-/// The goal that all players share. When it is first shown to a signed-in player it asks the server, fills its
-/// bar with everybody's contributions, and stores the gifts that the reply hands out.
+/// The goal that all players share. When it is first shown to a signed-in player it asks the server, fills
+/// its bar with everybody's contributions, and stores the gifts that the reply hands out.
 class leaderboard_global : public Component {
  public:
   std::string url = serverAddress(protocol::kGlobalGoalPath);
@@ -34,8 +34,8 @@ class leaderboard_global : public Component {
   /// Reads the rows of a reply; a malformed one is left out.
   void splitPersonalData(std::string data);
 
-  EXPOSE(url, itemObj, baseobj, errorobj, PersonalInfo, filler, word1, word2, all, count, bundletxt, bundletxt1,
-         loader, textmatn, textdone, getdata, splitPersonalData)
+  EXPOSE(url, itemObj, baseobj, errorobj, PersonalInfo, filler, word1, word2, all, count, bundletxt,
+         bundletxt1, loader, textmatn, textdone, getdata, splitPersonalData)
 
  private:
   void readRow(std::string_view row);

@@ -46,7 +46,8 @@ bool canDrawHead(const BoardRow& row, const getuserinfo& pictures) {
          (!row.wearsHelmet || pictures.helmetmat.has(row.helmet));
 }
 
-void drawHead(Object& head, const BoardRow& row, const getuserinfo& pictures, const Material& helmetMaterial) {
+void drawHead(Object& head, const BoardRow& row, const getuserinfo& pictures,
+              const Material& helmetMaterial) {
   for (const char* layer : kSkinLayers) dye(layerOf(head, layer)->color, skinToneColor(row.skinTone));
 
   for (const Feature& feature : kFeatures) {

@@ -9,8 +9,8 @@ struct BoardRow;
 class getuserinfo;
 class Text;
 
-/// One leaderboard: when it is first shown it asks for the server's ranking and for the player's own place, and
-/// builds a row for each listed player. The server decides what is ranked and in which order.
+/// One leaderboard: when it is first shown it asks for the server's ranking and for the player's own place,
+/// and builds a row for each listed player. The server decides what is ranked and in which order.
 class LeaderboardTab : public Component {
  public:
   std::string url, personalurl;    ///< Of the rows, and of the player's own place.
