@@ -12,6 +12,13 @@ class Sprite;
 class Text;
 struct EquippedWeapon;
 struct Shot;
+enum class GunSound;
+
+/// An amount of run speed and of walk speed.
+struct Pace {
+  float run = 0;
+  float walk = 0;
+};
 
 /// The hero of every level but the stealth missions. Each frame he reads the stick and the virtual
 /// buttons: first movement, then weapon switches, then shots. Every section below has a file of its own.
@@ -104,7 +111,7 @@ class playermovement : public Walker {
   /// Lowers his guns, and raises the main gun again.
   void GetChill();
   void GetUnChill();
-  void WEP3ACTIVATOR(std::string_view carried);
+  void WEP3ACTIVATOR(Flag carried);
   void shieldwepoff();
   void shieldwepon();
   /// Gives him a whole shield again.
@@ -155,6 +162,8 @@ class playermovement : public Walker {
   void start() override;
   void update() override;
   void step() override;
+
+  // Hazards and crouch zones: zones.cpp.
   void triggerBegin(Shape& other) override;
   void triggerStay(Shape& other) override;
   void triggerEnd(Shape& other) override;
@@ -178,25 +187,40 @@ class playermovement : public Walker {
                  ammocount_pis, maxammo, maxammo_pis, gnammocount, Setcanvas, Healthui)
 
  private:
+  /// What a shot draws on.
+  struct Gun {
+    const List<Template>& bullets;
+    const List<Ref<Object>>& barrels;
+    float force;
+  };
+
+  void playClip(GunSound sound);
+
   // loadout.cpp
+  void takeKit();
   void adaptToWeight();
   void takeFixedKit();
   void takeChosenKit();
   void addKitBonuses();
-  void playClip(int index);
 
   // movement.cpp
   void move();
   void groundJump();
   void doubleJump();
   void toggleCrouch();
+  Routine LateCall();
   Routine LateCallan();
+  Routine LateCallanlooper();
+  Routine Dash_Power();
+  Routine KNOCKBACKRESET();
   void dashToward(float direction);
   void endEvasion() override;
   void shove(float forwardForce);
 
   // speed.cpp
-  void changeSpeeds(float runBy, float walkBy);
+  bool isHeldStill() const { return runspeed == 0 && walkspeed == 0; }
+  void speedUp(Pace bonus);
+  void silenceSteps();
   Routine speedlose(int size);
   void standStillFor(float seconds);
 
@@ -204,6 +228,7 @@ class playermovement : public Walker {
   bool shrugsOff(float damage);
   void loseArmour(float damage);
   void afterHealthLoss();
+  Routine hitreset();
   void playPickupSound();
   Routine RegenerateHealth();
 
@@ -223,12 +248,14 @@ class playermovement : public Walker {
   void takeSwordPose(std::string_view pose);
   void holdOnly(const Ref<Object>& weapon);
   void showHands(bool offHand, bool swordHand);
+  void endFury();
   void straightenBarrel();
 
   // gun_firing.cpp and special_guns.cpp
   void fireGuns();
   bool canFire(int rounds);
   bool canFireUnloaded();
+  void clickEmpty();
   void fireMainGun();
   void firePistol();
   void fireFixedRifle();
@@ -238,16 +265,19 @@ class playermovement : public Walker {
   void fireBigGun();
   void fireMinigun();
   void fireFlamethrower();
-  void discharge(const Shot& shot, const List<Template>& bullets, const List<Ref<Object>>& barrels,
-                 float force);
+  void discharge(const Shot& shot, const Gun& gun);
+  Gun mainGun() const { return {bulletrifle, barrelrifle, bulletSpeed}; }
+  Gun pistol() const { return {bulletpis, barrelpis, bulletSpeedPis}; }
   void recoil(const EquippedWeapon& gun, int jitteredBarrels);
+
   void jitter(float degrees, int barrels);
 
   // hud.cpp
   void showBars();
+  void showHealthNumbers();
   void showAmmunition();
 
-  float rageRunBonus_ = 0, rageWalkBonus_ = 0;
+  Pace rageBonus_;
   std::array<Routine, 3> boostTimers_;  ///< One for each size of speed boost.
 };
 

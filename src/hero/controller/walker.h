@@ -45,8 +45,9 @@ class Walker : public Component {
   virtual void Die();
   /// Ducks onto the evade layer for a second.
   void getdown();
-  /// Draws a new death cry every few seconds.
-  Routine RandomSoundness();
+  /// From now on, draws a new death cry every few seconds.
+  void CallAudio();
+  void RandomSoundness();
 
   bool isDead() const;
   bool isGuarding() const;
@@ -61,11 +62,10 @@ class Walker : public Component {
 
   EXPOSE(runspeed, walkspeed, JumpForce, walkonly, horizontalmove, horizontalmove1, yVelocity, jump, crouch,
          run, walk, animator, rb, controller, joystick, shadow, walkonenemy, dead, deadsnd, runandwalk, stop,
-         Die, getdown, RandomSoundness)
+         Die, getdown, CallAudio, RandomSoundness)
 
  protected:
   static constexpr float kEvadeSeconds = 1;
-  static constexpr float kDeathCrySeconds = 5;
 
   /// Turns the stick into the run and walk values.
   void steer();

@@ -1,0 +1,53 @@
+// The hero's start and the order of his frame.
+
+#include "hero/controller/hero_controller.h"
+
+#include "hero/controller/gun_sounds.h"
+#include "hero/keys.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/sound.h"
+#include "platform/store/preferences.h"
+
+namespace shabgard {
+namespace {
+
+constexpr float kFullArmour = 100;
+constexpr float kSecondHeroHealth = 100;
+
+}  // namespace
+
+void playermovement::start() {
+  walkonly = false;
+  localScale = object().scale();
+  prefs().set(keys::gunInHand, "r");
+  showHands(false, false);
+  shadow->hide();
+  animator->setBool("gunbase", true);
+  animator->setFloat("walk", 0);
+  animator->setFloat("speed", 0);
+
+  runandwalk();
+  health = Verazuz ? kSecondHeroHealth : starthealth;
+  startarmor = kFullArmour;
+  takeKit();
+
+  RegenerateHealth();
+  CallAudio();
+}
+
+void playermovement::update() {
+  reloadEmptyGuns();
+  if (!runmission) showBars();
+  showAmmunition();
+  showHolsterAndStance();
+  move();
+  if (isDead()) return;
+  switchWeapons();
+  fireGuns();
+}
+
+void playermovement::playClip(GunSound sound) {
+  if (const Clip& clip = gunsndclip[static_cast<int>(sound)]) gunsnd->playClip(clip);
+}
+
+}  // namespace shabgard

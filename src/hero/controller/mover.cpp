@@ -1,0 +1,73 @@
+#include "hero/controller/mover.h"
+
+#include "hero/aim/aim_mode.h"
+#include "hero/controller/hero_controller.h"
+#include "platform/clock/game_time.h"
+#include "platform/core/smoothing.h"
+#include "platform/physics/body.h"
+#include "platform/physics/queries.h"
+#include "platform/physics/shapes.h"
+
+namespace shabgard {
+namespace {
+
+constexpr float kCheckRadius = 0.2f;
+constexpr float kVelocityPerMove = 10;
+
+}  // namespace
+
+void CharacterController2D::wake() { body_ = object().get<Body>(); }
+
+void CharacterController2D::step() {
+  const bool wasGrounded = m_Grounded;
+  m_Grounded = false;
+  for (const Shape* ground : groundAt(m_GroundCheck)) {
+    if (&ground->object() == &object()) continue;
+    m_Grounded = true;
+    if (!wasGrounded) OnLandEvent.fire();
+  }
+}
+
+void CharacterController2D::Move(float move, bool crouch, bool jump, bool walk) {
+  if (m_Grounded || m_AirControl) {
+    setCrouching(crouch || !groundAt(m_CeilingCheck).empty());
+    if (m_wasCrouching) move *= m_CrouchSpeed;
+
+    const Vec2 velocity = body_->velocity();
+    const Vec2 target{move * kVelocityPerMove, velocity.y};
+    body_->setVelocity(smoothDamp(velocity, target, m_Velocity, m_MovementSmoothing, frameTime()));
+    if (!walk) turnToward(move);
+  }
+  if (m_Grounded && jump) {
+    m_Grounded = false;
+    body_->addForce({0, m_JumpForce});
+  }
+}
+
+void CharacterController2D::Flip() {
+  m_FacingRight = !m_FacingRight;
+  object().setScale(object().scale() * Vec2{-1, 1});
+}
+
+std::vector<Shape*> CharacterController2D::groundAt(const Ref<Object>& point) const {
+  if (!point) return {};
+  return overlapCircle(point->position(), kCheckRadius, m_WhatIsGround);
+}
+
+void CharacterController2D::setCrouching(bool crouching) {
+  if (m_CrouchDisableCollider) m_CrouchDisableCollider.get()->setEnabled(!crouching);
+  if (crouching == m_wasCrouching) return;
+  m_wasCrouching = crouching;
+  OnCrouchEvent.fire(crouching ? "true" : "false");
+}
+
+void CharacterController2D::turnToward(float move) {
+  m_FacingRight = object().scale().x > 0;  // The aim stick and the level turn him too.
+  if (move == 0 || (move > 0) == m_FacingRight) return;
+
+  const auto* hero = object().get<playermovement>();
+  if (hero && !hero->chill && aimStickTurnsHero()) return;
+  Flip();
+}
+
+}  // namespace shabgard

@@ -1,0 +1,141 @@
+#include "hero/controller/walker.h"
+
+#include "flow/play/game_manager.h"
+#include "hero/camera/camera_script.h"
+#include "hero/controller/mover.h"
+#include "hero/controls/action_cooldowns.h"
+#include "hero/keys.h"
+#include "hero/tags.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/sound.h"
+#include "platform/clock/game_time.h"
+#include "platform/clock/random.h"
+#include "platform/core/smoothing.h"
+#include "platform/physics/body.h"
+#include "platform/physics/shapes.h"
+#include "platform/store/preferences.h"
+#include "platform/ui/joystick.h"
+#include "world/layers.h"
+
+namespace shabgard {
+namespace {
+
+// How far the stick must be pushed, and the seconds in which each value follows it.
+constexpr float kLeastWalkTilt = 0.001f;
+constexpr float kMostWalkTilt = 0.3999f;
+constexpr float kLeastRunTilt = 0.4f;
+constexpr float kRunSmoothing = 0.18f;
+constexpr float kWalkSmoothing = 0.002f;
+
+constexpr float kDeathCrySeconds = 5;
+
+}  // namespace
+
+void Walker::wake() { rb = object().get<Body>(); }
+
+bool Walker::isDead() const { return object().hasTag(tags::kDeadHero); }
+bool Walker::isGuarding() const { return object().layer() == layers::kGuard; }
+bool Walker::isCrouching() const { return animator->inState("Crouch"); }
+
+float Walker::facing() const {
+  const Vec2 scale = object().scale();
+  return scale.y == 1 && std::abs(scale.x) == 1 ? scale.x : 0;
+}
+
+void Walker::steer() {
+  const float tilt = joystick->horizontal();
+  const float push = std::abs(tilt);
+  const auto approach = [&](float speed, float smoothing) {
+    return smoothDamp(horizontalmove, tilt > 0 ? speed : -speed, yVelocity, smoothing, frameTime());
+  };
+
+  if (!walkonly.cleared()) {
+    horizontalmove = push >= kLeastWalkTilt ? approach(walkspeed, kWalkSmoothing) : 0;
+    animator->setFloat("walk", std::abs(horizontalmove));
+    return;
+  }
+  horizontalmove = push >= kLeastRunTilt ? approach(runspeed, kRunSmoothing) : 0;
+  horizontalmove1 = push >= kLeastWalkTilt && push <= kMostWalkTilt ? approach(walkspeed, kWalkSmoothing) : 0;
+  animator->setFloat("speed", std::abs(horizontalmove));
+  animator->setFloat("walk", std::abs(horizontalmove1));
+}
+
+void Walker::showStrideDirection(std::string_view parameter, float move) {
+  const float forward = move * object().scale().x;
+  if (std::abs(move) >= 1) animator->setFloat(parameter, forward > 0 ? 1 : -1);
+}
+
+void Walker::step() {
+  if (controller) {
+    // The second move pulls against the first; his true speed is what the two settle to.
+    controller->Move(horizontalmove * frameTime(), crouch, jump, run);
+    controller->Move(horizontalmove1 * frameTime(), crouch, jump, walk);
+    animator->setBool("airborne", !controller->m_Grounded && !shadow->activeSelf());
+    animator->setFloat("fallSpeed", -rb->velocity().y);
+  }
+  jump = false;
+}
+
+void Walker::stop() {
+  runspeed = walkspeed = 0;
+  animator->setFloat("speed", 0);
+  animator->setFloat("walk", 0);
+  animator->setBool("stop", true);
+  animator->play("Idle");
+}
+
+void Walker::leaveGround() {
+  if (auto* cooldowns = find<cooldown_attack>()) cooldowns->jumpOFF();
+  if (camerascript::Instance) camerascript::Instance->jumphighy();
+  prefs().add(keys::jumps);
+  jump = true;
+  rb->addForce({0, JumpForce});
+  animator->setTrigger("jump");
+}
+
+void Walker::setUpright(bool upright) {
+  if (auto* upperBody = object().get<Box>()) upperBody->setEnabled(upright);
+}
+
+void Walker::setAimWeight(float weight) { animator->setLayerWeight("Aim Layer", weight); }
+
+void Walker::collisionStay(Shape&) { shadow->show(); }
+void Walker::collisionEnd(Shape&) { shadow->hide(); }
+
+void Walker::getdown() {
+  walkonenemy->hide();
+  object().setLayer(layers::kEvade);
+  Tagback(kEvadeSeconds);
+}
+
+Routine Walker::Tagback(float seconds) {
+  co_await wait(seconds);
+  endEvasion();
+}
+
+void Walker::endEvasion() {
+  walkonenemy->show();
+  object().setLayer(layers::kHero);
+}
+
+void Walker::Die() {
+  if (isDead()) return;
+  stop();
+  prefs().add(keys::deaths);
+  object().setTag(tags::kDeadHero);
+  setAimWeight(0);
+  if (auto* level = find<gamemanager>()) level->endgame();
+  animator->setBool("death", true);
+  dead->play();
+}
+
+void Walker::CallAudio() {
+  after(kDeathCrySeconds, [this] { RandomSoundness(); });
+}
+
+void Walker::RandomSoundness() {
+  dead->clip = randomPick(deadsnd);
+  CallAudio();
+}
+
+}  // namespace shabgard

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/store/preferences.h"
+#include "progression/keys.h"
+
+namespace shabgard {
+
+/// The magic stones that act on the hero, named for what they do to him.
+enum class Stone {
+  ExtraGrenade = 3,
+  LastArmour = 4,  ///< Armour, once, when his health runs low.
+  Wrath = 5,       ///< Strength, once, when his health runs low; and a stronger rage.
+  LightDash = 6,   ///< A longer dash in light equipment.
+  ArmourBlast = 9,
+  Healing = 10,
+  LuckyMainGun = 14,
+  LuckyPistol = 15,
+  DashShot = 16,  ///< Stronger shots just after a dash.
+  DashBlast = 17,
+  ShieldBlast = 18,
+  HazardWard = 20,
+  Swordsman = 22,  ///< Stronger light swings and weaker bullets.
+};
+
+inline bool wears(Stone stone) { return prefs().isSet(keys::stoneEquipped(static_cast<int>(stone))); }
+
+}  // namespace shabgard
