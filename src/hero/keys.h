@@ -24,6 +24,10 @@ inline constexpr FlagKey sparedOwnPoison{"tkdmgp"};
 inline constexpr FlagKey sparedOwnFire{"tkdmgf"};
 inline constexpr FlagKey ammoNoticeShown{"ammoend"};
 
+// The speed boost of the horde shop: whether it runs, and whether size 'S', 'M' or 'L' has time left.
+inline constexpr FlagKey speedBoost = FlagKey{"speedboost"}.marked("on", "off");
+constexpr FlagKey speedBoostSize(char size) { return FlagKey{"sp", size}.marked("on", "off"); }
+
 // What the hero has done in all his levels.
 inline constexpr FloatKey playTime{"playtime"};  ///< Seconds.
 inline constexpr IntKey jumps{"Jump"};

@@ -33,6 +33,7 @@ class camerascript : public Component {
   Routine zoomerback(float change);
   void instancer() { Instance = this; }
 
+  void wake() override;
   void start() override;
   void update() override;
 

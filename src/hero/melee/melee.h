@@ -94,6 +94,7 @@ class playercombat : public Component {
   void RandomSoundness1();
   void RandomSoundness2();
 
+  void wake() override;
   void start() override;
   void update() override;
 
@@ -109,15 +110,16 @@ class playercombat : public Component {
          RandomSoundness1, RandomSoundness2)
 
  private:
-  playermovement& hero() const;
+  void loadChosenSword();
+
+  void kick();
   bool perkIsDue(int sword, int& swings, int period);
   /// Lets him walk again after `a` seconds.
   Routine Slow();
 
+  std::vector<Shape*> within(float radius, LayerMask layers) const;
   void cutEnemies();
-  void cutArchers();
-  void cutObjects();
-  void glanceOffShields();
+  void glanceOffShield();
   void breakShield(float shieldHealth, bool withAnySword);
   /// Freezes his animation for an instant, so that a hit is felt.
   void hitStop();
@@ -130,6 +132,7 @@ class playercombat : public Component {
   void startSoundRotation();
   void playHitSound(bool onCyborg);
 
+  Ref<playermovement> hero_;
   Routine wideSwing_;
   float ownReach_ = 0;  ///< While a wide swing lasts.
   int rageBonus_ = 0;

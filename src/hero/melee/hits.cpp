@@ -1,0 +1,109 @@
+// What a swing or a kick hits, and how the hit is felt.
+
+#include "armoury/equipped_weapon.h"
+#include "hero/camera/camera_script.h"
+#include "hero/controller/hero_controller.h"
+#include "hero/melee/melee.h"
+#include "hero/shield/rage.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/sound.h"
+#include "platform/clock/random.h"
+#include "platform/physics/queries.h"
+#include "platform/physics/shapes.h"
+#include "world/enemies/enemy.h"
+
+namespace shabgard {
+namespace {
+
+constexpr float kHitStopSeconds = 0.07f;
+
+constexpr Vec2 kUsualCentre{3.15625f, 6.940849f};
+constexpr Vec2 kWideCentre{8.18f, 6.940849f};
+constexpr float kWideReach = 8.75f;
+constexpr float kWideSeconds = 1.1f;
+
+}  // namespace
+
+std::vector<Shape*> playercombat::within(float radius, LayerMask layers) const {
+  return overlapCircle(attackpoint->position(), radius, layers);
+}
+
+void playercombat::Attack() {
+  // Looked for first, since the cut may break a shield or end its bearer.
+  const bool meetsShield = !within(attackrange, enshieldlayers).empty();
+  cutEnemies();
+  if (meetsShield) glanceOffShield();
+  if (!within(attackrange, havalayers).empty()) nothit->play();
+  c = 0;
+}
+
+/// A swing cuts the first enemy that it finds, and no other.
+void playercombat::cutEnemies() {
+  for (const Shape* shape : within(attackrange, enemylayers)) {
+    auto* enemy = shape->object().getInParents<EnemyBase>();
+    if (enemy && c == 0) {
+      breakShield(enemy->healthSH, Verazuz && &enemy->object() == &shape->object());
+      enemy->takedamageEN(attackdamage);
+      playHitSound(static_cast<bool>(enemy->Cyborg));
+      countHitLanded();
+      ++c;
+    }
+    shakeCamera(1, 0.3f);
+    hitStop();
+  }
+}
+
+/// Makes this swing a shield break, if it is a full charge of the right sword against a shield that holds.
+void playercombat::breakShield(float shieldHealth, bool withAnySword) {
+  const bool rightSword = withAnySword || prefs().get(keys::sword) == kBreakerSword;
+  if (rightSword && heavymax && shieldHealth >= 1) attackdamage = damagepowerup3;
+}
+
+void playercombat::glanceOffShield() {
+  hitmetal->play();
+  attack->setTrigger("deflect");
+  shakeCamera(4, 0.5f);
+  if (hero_) hero_->stop();
+  Slow();  // The swing's own wait may have ended already.
+}
+
+void playercombat::KickAttack() {
+  attack->setTrigger(oneIn(2) ? "kick1" : "kick2");
+  for (const Shape* shape : within(kickrange, enemylayers)) {
+    auto* enemy = shape->object().getInParents<EnemyBase>();
+    if (!enemy || e != 0) continue;
+    kickhit->play();
+    enemy->TAKEAKICK(kickdamage);
+    countHitLanded();
+    hitStop();
+    ++e;
+  }
+  if (!within(kickrange, havalayers).empty()) nothitkick->play();
+  e = 0;
+}
+
+void playercombat::hitStop() {
+  attack->setEnabled(false);
+  TIMEBACK1();
+}
+
+Routine playercombat::TIMEBACK1() {
+  co_await wait(kHitStopSeconds);
+  attack->setEnabled(true);
+}
+
+void playercombat::AtackRangeWider() {
+  if (!wideSwing_.running()) ownReach_ = attackrange;
+  wideSwing_.stop();
+  attackpoint->setLocalPosition(kWideCentre);
+  attackrange = kWideReach;
+  wideSwing_ = Smaller();
+}
+
+Routine playercombat::Smaller() {
+  co_await wait(kWideSeconds);
+  attackpoint->setLocalPosition(kUsualCentre);
+  attackrange = ownReach_;
+}
+
+}  // namespace shabgard
