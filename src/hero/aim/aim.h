@@ -13,8 +13,8 @@ class Aim_Manager : public Component {
  public:
   static constexpr float kRestAngle = -82;
 
-  float joy = 0;       ///< The vertical tilt of the stick that aims.
-  float aimspeed = 0;  ///< Degrees for each call of the buttons.
+  float joy = 0;                                       ///< The vertical tilt of the stick that aims.
+  float aimspeed = 0;                                  ///< Degrees for each call of the buttons.
   float aimpowerreduce = 0, aimpowerreducepistol = 0;  ///< Degrees taken off each recoil.
   float a = kRestAngle;                                ///< The angle, as far as the buttons know it.
   Ref<Object> Player;                                  ///< The hero's upper body.

@@ -17,7 +17,9 @@ inline AimMode aimMode() {
 }
 
 /// Whether the aim stick, and not his own movement, decides which way the hero faces.
-inline bool aimStickTurnsHero() { return aimMode() == AimMode::FreeStick && prefs().isSet(keys::aimTurnsHero); }
+inline bool aimStickTurnsHero() {
+  return aimMode() == AimMode::FreeStick && prefs().isSet(keys::aimTurnsHero);
+}
 
 /// With a stick of its own to aim by, recoil scatters the shots in place of lifting the aim.
 inline bool barrelsJitter() { return aimMode() == AimMode::FreeStick || aimMode() == AimMode::SideStick; }

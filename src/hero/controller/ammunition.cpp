@@ -39,7 +39,8 @@ Reload mainGunReload(const playermovement& hero) {
   return reload ? *reload : Reload{.sound = GunSound::None};
 }
 
-/// Brings a magazine to its size as far as the reserve allows; a surplus goes back. False when no round moves.
+/// Brings a magazine to its size as far as the reserve allows; a surplus goes back. False when no round
+/// moves.
 bool refill(int& magazine, int& reserve, int size) {
   if (reserve == 0 || magazine == size) return false;
   const int rounds = std::min(size - magazine, reserve);
@@ -82,7 +83,9 @@ void playermovement::Reload_MAINGUN() {
 void playermovement::Reload_PISGUN() {
   straightenBarrel();
   const int model = prefs().get(keys::pistol);
-  animator->setTrigger(model == kRevolver ? "reloadpis1" : model == kTwinPistols ? "reloadpis2" : "reloadpis");
+  animator->setTrigger(model == kRevolver      ? "reloadpis1"
+                       : model == kTwinPistols ? "reloadpis2"
+                                               : "reloadpis");
   if (model == kTwinPistols) pis7_an_changer = 0;
   if (!refill(ammo_pis, mxammo_pis, ammobase_pis)) return;
   playClip(GunSound::PistolReload);

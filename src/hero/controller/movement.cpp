@@ -81,7 +81,8 @@ Routine playermovement::LateCallan() {
 }
 
 Routine playermovement::LateCallanlooper() {
-  for (float weight = 0; holdsGun() && !isDead() && animator->layerWeight("Aim Layer") < 1; weight += kAimFadeStep) {
+  for (float weight = 0; holdsGun() && !isDead() && animator->layerWeight("Aim Layer") < 1;
+       weight += kAimFadeStep) {
     setAimWeight(weight);
     co_await wait(kAimFadeInterval);
   }

@@ -21,11 +21,14 @@ constexpr Shot plain(Shot shot) {
 
 constexpr Shot kFixedRifle = plain({.clip = 2, .shake = 2.5f, .shakeSeconds = 0.32f});
 constexpr Shot kFixedMachineGun = plain({.clip = 0, .shake = 3.5f, .shakeSeconds = 0.35f});
-constexpr Shot kFixedPistol = plain({.trigger = "shootpis", .clip = 3, .shake = 2, .shakeSeconds = 0.3f, .flash = 2});
+constexpr Shot kFixedPistol =
+    plain({.trigger = "shootpis", .clip = 3, .shake = 2, .shakeSeconds = 0.3f, .flash = 2});
 constexpr Shot kGrenade = plain({.bullet = 0, .shake = 3.5f, .shakeSeconds = 0.32f, .flash = 1});
 constexpr Shot kBigShell = plain({.bullet = 1, .shake = 6.5f, .shakeSeconds = 0.35f, .flash = 1});
-constexpr Shot kMinigun = plain({.clip = 5, .bullet = 2, .barrel = 4, .shake = 8, .shakeSeconds = 0.4f, .flash = 5});
-constexpr Shot kHerMinigun = plain({.clip = 5, .bullet = 1, .barrel = 1, .shake = 8, .shakeSeconds = 0.4f, .flash = 1});
+constexpr Shot kMinigun =
+    plain({.clip = 5, .bullet = 2, .barrel = 4, .shake = 8, .shakeSeconds = 0.4f, .flash = 5});
+constexpr Shot kHerMinigun =
+    plain({.clip = 5, .bullet = 1, .barrel = 1, .shake = 8, .shakeSeconds = 0.4f, .flash = 1});
 
 // The models that the fixed guns' shots are counted as.
 constexpr int kFixedRifleModel = 4, kFixedMachineGunModel = 8;

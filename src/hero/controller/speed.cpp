@@ -48,7 +48,8 @@ void playermovement::runandwalk() {
   if (prefs().isSet(keys::speedBoost)) {
     speedUp(kBoostBonus);
     for (int size = 0; size < std::ssize(kBoosts); ++size) {
-      if (prefs().isSet(kBoosts[size].bought) && !boostTimers_[size].running()) boostTimers_[size] = speedlose(size);
+      if (prefs().isSet(kBoosts[size].bought) && !boostTimers_[size].running())
+        boostTimers_[size] = speedlose(size);
     }
   }
   if (runmission) speedUp({static_cast<float>(addedrunspeed), static_cast<float>(addedwalkspeed)});
@@ -66,7 +67,8 @@ Routine playermovement::speedlose(int size) {
   co_await wait(kBoosts[size].seconds);
   prefs().setFlag(kBoosts[size].bought, false);
   const auto hasTimeLeft = [](const Boost& boost) { return prefs().isSet(boost.bought); };
-  if (std::none_of(std::begin(kBoosts), std::end(kBoosts), hasTimeLeft)) prefs().setFlag(keys::speedBoost, false);
+  if (std::none_of(std::begin(kBoosts), std::end(kBoosts), hasTimeLeft))
+    prefs().setFlag(keys::speedBoost, false);
   if (!isHeldStill()) runandwalk();
 }
 

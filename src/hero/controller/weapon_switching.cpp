@@ -23,7 +23,8 @@ constexpr float kStraightBarrel = 90;  ///< Degrees.
 struct PistolPose {
   int aim, reload;
 };
-constexpr PistolPose kPistolPoses[kPistolModels] = {{1, 1}, {1, 1}, {2, 0}, {1, 1}, {2, 0}, {1, 1}, {3, 2}, {4, 3}};
+constexpr PistolPose kPistolPoses[kPistolModels] = {{1, 1}, {1, 1}, {2, 0}, {1, 1},
+                                                    {2, 0}, {1, 1}, {3, 2}, {4, 3}};
 constexpr int kFirstMissionPistolAim = 2;
 constexpr int kNoPistolAim = 10;
 

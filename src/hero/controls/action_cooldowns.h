@@ -10,9 +10,9 @@ class Image;
 /// that takes no touches meanwhile, and a cover.
 class cooldown_attack : public Component {
  public:
-  Ref<Image> jumpbtn, kickbtn, swpowerbtn;         ///< The fills.
-  Ref<Image> jumpbtn2, kickbtn2, swpowerbtn2;      ///< The surfaces.
-  Ref<Object> jumpbtn3, kickbtn3, swpowerbtn3;     ///< The covers.
+  Ref<Image> jumpbtn, kickbtn, swpowerbtn;        ///< The fills.
+  Ref<Image> jumpbtn2, kickbtn2, swpowerbtn2;     ///< The surfaces.
+  Ref<Object> jumpbtn3, kickbtn3, swpowerbtn3;    ///< The covers.
   float jumptm = 2.5f, kicktm = 2.5f, swtm = 15;  ///< Seconds.
 
   /// Each starts a cooldown.
@@ -27,8 +27,8 @@ class cooldown_attack : public Component {
   void enable() override;
   void start() override;
 
-  EXPOSE(jumpbtn, kickbtn, swpowerbtn, jumpbtn2, kickbtn2, swpowerbtn2, jumpbtn3, kickbtn3, swpowerbtn3, jumptm,
-         kicktm, swtm, jumpOFF, kickOFF, SpowerOFF, jumpON, kickON, SpowerON)
+  EXPOSE(jumpbtn, kickbtn, swpowerbtn, jumpbtn2, kickbtn2, swpowerbtn2, jumpbtn3, kickbtn3, swpowerbtn3,
+         jumptm, kicktm, swtm, jumpOFF, kickOFF, SpowerOFF, jumpON, kickON, SpowerON)
 };
 
 }  // namespace shabgard

@@ -28,7 +28,8 @@ void buttondisabler::enable() {
 
 void buttondisabler::start() {
   if (type == kSword) {
-    const float* own = Verazuz ? &kSecondHeroSwordCooldown : entryAt(kSwordCooldowns, prefs().get(keys::sword));
+    const float* own =
+        Verazuz ? &kSecondHeroSwordCooldown : entryAt(kSwordCooldowns, prefs().get(keys::sword));
     if (own) time = *own;
   }
   tmholder = time;
@@ -49,7 +50,8 @@ void buttondisabler::startercntdwn(float saved) {
   if (!end.cleared()) return;
 
   countdown_.stop();  // Or its end would cut this one short.
-  countdown_ = time >= kShortestCountdown ? countDown(*this, cooldown, time, &buttondisabler::ENABLEAGAIN) : blink();
+  countdown_ =
+      time >= kShortestCountdown ? countDown(*this, cooldown, time, &buttondisabler::ENABLEAGAIN) : blink();
 }
 
 Routine buttondisabler::blink() {

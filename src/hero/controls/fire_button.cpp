@@ -137,7 +137,8 @@ void GUNFIRE::endCharge() {
 
 void GUNFIRE::swing(std::string_view heavyType, float cooldownSaved) {
   swordhold->hide();
-  if (auto* melee = player->get<playercombat>()) heavyType.empty() ? melee->LIGHTATTACK() : melee->HEAVYATTACK(heavyType);
+  if (auto* melee = player->get<playercombat>())
+    heavyType.empty() ? melee->LIGHTATTACK() : melee->HEAVYATTACK(heavyType);
   if (auto* cooldown = object().get<buttondisabler>()) cooldown->startercntdwn(cooldownSaved);
 }
 

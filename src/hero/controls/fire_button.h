@@ -11,13 +11,13 @@ class GUNFIRE : public PointerTarget {
   bool Verazuz = false;  ///< The second hero's sword button.
   Flag Pis;              ///< One shot a press. Set on the pistol's button; then the equipped gun decides.
   Flag sword;
-  Flag firstmission;            ///< Keeps the pace of the fixed kit.
-  float riflereloadtime = 2;    ///< Seconds.
-  float pisreloadtime = 1.2f;   ///< Seconds.
-  float requiredHoldTime = 0;   ///< Seconds between automatic shots, or until a full charge swings by itself.
-  float semiauto = 0;           ///< The least seconds between single shots.
-  Event onLongClick;            ///< A shot is due.
-  Ref<Object> swordhold;        ///< Shown during a charge.
+  Flag firstmission;           ///< Keeps the pace of the fixed kit.
+  float riflereloadtime = 2;   ///< Seconds.
+  float pisreloadtime = 1.2f;  ///< Seconds.
+  float requiredHoldTime = 0;  ///< Seconds between automatic shots, or until a full charge swings by itself.
+  float semiauto = 0;          ///< The least seconds between single shots.
+  Event onLongClick;           ///< A shot is due.
+  Ref<Object> swordhold;       ///< Shown during a charge.
 
   bool canshoot = true;  ///< False during a reload.
   bool pisdone = true;   ///< A new press may fire a single shot.
@@ -39,8 +39,8 @@ class GUNFIRE : public PointerTarget {
   void fingerUp(const Finger&) override { release(); }
 
   EXPOSE(key, Verazuz, Pis, sword, firstmission, riflereloadtime, pisreloadtime, requiredHoldTime, semiauto,
-         onLongClick, swordhold, canshoot, pisdone, pointerDown, pointerDownTimer, player, press, release, Reset,
-         reload, reloadpis)
+         onLongClick, swordhold, canshoot, pisdone, pointerDown, pointerDownTimer, player, press, release,
+         Reset, reload, reloadpis)
 
  private:
   void takeMainGunPace();

@@ -39,7 +39,8 @@ Routine effectonland::breathe() {
   }
 }
 
-void effectonland::spawnFacing(const Template& effect, const Ref<Object>& place, const Ref<Object>& otherwise) {
+void effectonland::spawnFacing(const Template& effect, const Ref<Object>& place,
+                               const Ref<Object>& otherwise) {
   const Ref<Object> copy = effect.spawnAt(place ? place : otherwise);
   if (object().scale().x < 0) copy->setScale(copy->scale() * Vec2{-1, 1});
 }

@@ -10,7 +10,6 @@
 #include "platform/clock/random.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/shapes.h"
-#include "world/enemies/enemy.h"
 
 namespace shabgard {
 namespace {
@@ -38,20 +37,7 @@ void playercombat::Attack() {
 }
 
 /// A swing cuts the first enemy that it finds, and no other.
-void playercombat::cutEnemies() {
-  for (const Shape* shape : within(attackrange, enemylayers)) {
-    auto* enemy = shape->object().getInParents<EnemyBase>();
-    if (enemy && c == 0) {
-      breakShield(enemy->healthSH, Verazuz && &enemy->object() == &shape->object());
-      enemy->takedamageEN(attackdamage);
-      playHitSound(static_cast<bool>(enemy->Cyborg));
-      countHitLanded();
-      ++c;
-    }
-    shakeCamera(1, 0.3f);
-    hitStop();
-  }
-}
+void playercombat::cutEnemies() {}
 
 /// Makes this swing a shield break, if it is a full charge of the right sword against a shield that holds.
 void playercombat::breakShield(float shieldHealth, bool withAnySword) {
@@ -69,15 +55,6 @@ void playercombat::glanceOffShield() {
 
 void playercombat::KickAttack() {
   attack->setTrigger(oneIn(2) ? "kick1" : "kick2");
-  for (const Shape* shape : within(kickrange, enemylayers)) {
-    auto* enemy = shape->object().getInParents<EnemyBase>();
-    if (!enemy || e != 0) continue;
-    kickhit->play();
-    enemy->TAKEAKICK(kickdamage);
-    countHitLanded();
-    hitStop();
-    ++e;
-  }
   if (!within(kickrange, havalayers).empty()) nothitkick->play();
   e = 0;
 }

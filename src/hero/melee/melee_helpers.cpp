@@ -29,7 +29,7 @@ void enemySlower::start() {
   if (!reach || !prefs().isSet(kWideRingSkill)) return;
   const float growth = kWideRadius / reach->radius;
   ring->size = {ring->size.least * growth, ring->size.most * growth};
-  reach->setRadius(kWideRadius);
+  reach->radius = kWideRadius;
 }
 
 void enemySlower::update() {

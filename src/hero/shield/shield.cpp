@@ -43,11 +43,12 @@ void shieldeffect::shatter() {
   if (auto* button = find<shabgard::shield>()) button->Reset();
   if (auto* melee = find<playercombat>()) melee->ShieldBroke();
   if (auto* arrows = object().getInChildren<ArrowOnShield>(Search::All)) arrows->shieldbroke();
-  if (auto* rage = find<RAGECOUNTER>(); rage && prefs().get(keys::shieldType) == kRageShield) rage->AddOnFull();
+  if (auto* rage = find<RAGECOUNTER>(); rage && prefs().get(keys::shieldType) == kRageShield)
+    rage->AddOnFull();
 }
 
 void shieldeffect::PARRY() {
-  paint(kParryColour);
+  face->color = kParryColour;
   shield->setTag(tags::kParryingShield);
 }
 
@@ -61,8 +62,10 @@ void shieldeffect::HEALBACK() {
   a = b = c = kWears[0].red;
 }
 
-void shieldeffect::SHIELDTURNOFF() {
-  if (auto* animator = object().get<Animator>()) animator->setTrigger("Shieldoff");
+void shieldeffect::animate(std::string_view trigger, std::string_view opposite) {
+  const Ref<Animator> animator = object().get<Animator>();
+  animator->resetTrigger(opposite);
+  animator->setTrigger(trigger);
 }
 
 void shieldeffect::showWear() {
@@ -73,11 +76,7 @@ void shieldeffect::showWear() {
     c = wear.blue;
     break;
   }
-  paint(Color::bytes(a, b, c));
-}
-
-void shieldeffect::paint(Color color) {
-  if (auto* sprite = object().get<Sprite>()) sprite->color = color.withAlpha(sprite->color.a);
+  face->color = Color::bytes(a, b, c);
 }
 
 void ArrowOnShield::triggerBegin(Shape& other) {

@@ -37,6 +37,7 @@ void shield::press() {
   player->animator->setTrigger("shield");
   player->animator->resetTrigger("shieldoff");
   shieldsnd->playClip(sound[kRaiseSound]);
+  if (auto* worn = player->object().getInChildren<shieldeffect>()) worn->raise();
 }
 
 void shield::release() {

@@ -34,8 +34,8 @@ class shield : public PointerTarget {
   void fingerDown(const Finger&) override { press(); }
   void fingerUp(const Finger&) override { release(); }
 
-  EXPOSE(key, NOTAVAILAIBLE, shieldsnd, sound, requiredHoldTime, a, b, pointerDown, pointerDownTimer, player, press,
-         release, Reset, DONERESET)
+  EXPOSE(key, NOTAVAILAIBLE, shieldsnd, sound, requiredHoldTime, a, b, pointerDown, pointerDownTimer, player,
+         press, release, Reset, DONERESET)
 
  private:
   void setLocked(bool locked);

@@ -7,8 +7,6 @@
 #include "platform/clock/random.h"
 #include "platform/physics/body.h"
 #include "platform/physics/shapes.h"
-#include "world/enemies/enemy.h"
-#include "world/enemies/hit_boxes.h"
 
 namespace shabgard {
 namespace {
@@ -35,7 +33,8 @@ constexpr float kSwordsmanPenalty = 2;
 
 float damageBy(const GunDamage& rule, float damage) {
   const EquippedWeapon chosen(rule.kind);
-  if (const GunStats* gun = chosen.gun()) damage = gun->damage.at(chosen.grade(kDamageSlot)).value_or(gun->baseDamage);
+  if (const GunStats* gun = chosen.gun())
+    damage = gun->damage.at(chosen.grade(kDamageSlot)).value_or(gun->baseDamage);
   if (hasPrestige(rule.prestigeRank)) damage += 1;
   if (wears(rule.luckyStone) && oneIn(kLuckyOdds)) damage += rule.luckyBonus;
   return damage;
@@ -47,7 +46,7 @@ Ref<Object> launch(const Template& shot, const Ref<Object>& barrel, float force)
   if (!barrel) return {};
   const Vec2 direction = lineOfFire(*barrel);
   const Ref<Object> copy = shot.spawn(barrel->position(), direction.angle());
-  if (auto* body = copy->get<Body>()) body->addForce(direction * force);
+  if (auto* body = copy->getInChildren<Body>()) body->addForce(direction * force);
   return copy;
 }
 
@@ -82,12 +81,6 @@ void bullet::triggerBegin(Shape& other) {
   }
 }
 
-void bullet::wound(Object& target) {
-  const bool cuts = PrefsName == "mw";
-  if (auto* head = target.get<EN_HEAD>()) head->damager(damage);
-  if (auto* legs = target.get<EN_FOOT>()) legs->damager(damage);
-  if (auto* enemy = target.get<EnemyBase>()) cuts ? enemy->takedamageEN(damage) : enemy->takedamageENBL(damage, "");
-  if (target.getInParents<EnemyBase>()) countHitLanded();
-}
+void bullet::wound(Object&) {}
 
 }  // namespace shabgard

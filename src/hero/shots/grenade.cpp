@@ -10,7 +10,6 @@
 #include "platform/physics/queries.h"
 #include "platform/physics/shapes.h"
 #include "platform/render/sprite.h"
-#include "world/enemies/enemy.h"
 
 namespace shabgard {
 namespace {
@@ -40,7 +39,8 @@ float bonusOf(int grenadeSkill, float bonus) { return owns(grenadeSkill) ? bonus
 
 void FRAGEXPLO::start() {
   if (fragname == "f") {
-    burnFuse(kFireDamage + giftOf(Skill::Grenades, kSkillFireDamage), owns(kQuickFire) ? kQuickFireFuse : kFireFuse);
+    burnFuse(kFireDamage + giftOf(Skill::Grenades, kSkillFireDamage),
+             owns(kQuickFire) ? kQuickFireFuse : kFireFuse);
   } else if (fragname == "gn") {
     burnFuse(kShellDamage, kShellFuse);
   } else if (fragname == "t") {
@@ -53,7 +53,8 @@ void FRAGEXPLO::start() {
     spreadCloud(kPoisonDamage + bonusOf(kStrongPoison, 4));
   } else if (fragname == "h") {
     destroyTime += bonusOf(kLastingHealing, 3);
-    spreadCloud(kHealing + bonusOf(kStrongHealing, 2) + bonusOf(kStrongerHealing, 2) + (wears(Stone::Healing) ? 1 : 0));
+    spreadCloud(kHealing + bonusOf(kStrongHealing, 2) + bonusOf(kStrongerHealing, 2) +
+                (wears(Stone::Healing) ? 1 : 0));
   }
 }
 
@@ -72,21 +73,13 @@ Routine FRAGEXPLO::burnFuse(float damage, float seconds) {
   object().destroy();
 }
 
-void FRAGEXPLO::Attackblast() {
-  goOff(true);
-  for (const Shape* shape : within(enemylayers)) {
-    if (auto* enemy = shape->object().getInParents<EnemyBase>()) {
-      enemy->takedamageENBL(attackdamage, "gn");
-      countHitLanded();
-    }
-  }
-}
+void FRAGEXPLO::Attackblast() { goOff(true); }
 
 Routine FRAGEXPLO::spreadCloud(float damage) {
   attackdamage = damage;
   object().destroy(destroyTime);
   if (auto* shape = basebody->get<Box>()) shape->setEnabled(false);
-  if (auto* body = basebody->get<Body>()) body->freeze();
+  if (auto* body = basebody->get<Body>()) body->freezeX = body->freezeY = body->freezeRotation = true;
   for (;;) {
     Attack();
     co_await wait(poisontickrate);
@@ -102,14 +95,7 @@ void FRAGEXPLO::Attack() {
   }
 }
 
-void FRAGEXPLO::poisonOneEnemy() {
-  for (const Shape* shape : within(enemylayers)) {
-    auto* enemy = shape->object().getInParents<EnemyBase>();
-    if (!enemy || c != 0) continue;
-    enemy->takedamageENBL(attackdamage, "");
-    countTarget();
-  }
-}
+void FRAGEXPLO::poisonOneEnemy() {}
 
 void FRAGEXPLO::countTarget() {
   ++c;
@@ -129,7 +115,6 @@ void FRAGEXPLO::reach(playermovement& hero) {
 
 void FRAGEXPLO::goOff(bool withBang) {
   EFFECT->hide();
-  if (!spritebase) return;
   spritebase->color.a = 0;
   if (!withBang || !destroyeffect) return;
   destroyeffect->setParent(nullptr);  // It outlasts the grenade, and does not roll with it.

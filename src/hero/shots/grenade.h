@@ -35,9 +35,9 @@ class FRAGEXPLO : public Component {
 
   void start() override;
 
-  EXPOSE(fragname, attackdamage, attackrange, igniteTime, destroyTime, poisontickrate, c, attackpoint, playerlayers,
-         enemylayers, enemyarrowlayers, enemyobjectlayers, EFFECT, spritebase, destroyeffect, basebody, Attack,
-         Attackblast)
+  EXPOSE(fragname, attackdamage, attackrange, igniteTime, destroyTime, poisontickrate, c, attackpoint,
+         playerlayers, enemylayers, enemyarrowlayers, enemyobjectlayers, EFFECT, spritebase, destroyeffect,
+         basebody, Attack, Attackblast)
 
  private:
   Routine burnFuse(float damage, float seconds);

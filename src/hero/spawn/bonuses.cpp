@@ -37,7 +37,8 @@ struct RankBonus {
 
   int earned() const { return hasPrestige(rank) ? bonus : 0; }
 };
-constexpr RankBonus kRankLightDamage{6, 2}, kRankHeavyDamage{8, 2}, kRankRegeneration{14, 5}, kRankDashForce{18, 150};
+constexpr RankBonus kRankLightDamage{6, 2}, kRankHeavyDamage{8, 2}, kRankRegeneration{14, 5},
+    kRankDashForce{18, 150};
 
 /// The part of `earned` that has not been given yet, which from now on counts as given.
 template <class Number>
@@ -57,7 +58,8 @@ Routine Power::setafterskill() {
   player = findByTag(tags::kHero);
   co_await wait(kDelay);
   if (auto* hero = player->get<playermovement>()) {
-    setIfEarned(hero->regnatehp, giftOf(Skill::Regeneration, kRegenerationHealth) + kRankRegeneration.earned());
+    setIfEarned(hero->regnatehp,
+                giftOf(Skill::Regeneration, kRegenerationHealth) + kRankRegeneration.earned());
     improveGuns(*hero);
     improveMovement(*hero);
   }
@@ -74,22 +76,27 @@ void Power::improveGuns(playermovement& hero) {
 }
 
 void Power::improveMovement(playermovement& hero) {
-  const float dashForce = giftOf(Skill::Dash, verazuz ? kSecondHeroDashForce : kDashForce) + kRankDashForce.earned();
+  const float dashForce =
+      giftOf(Skill::Dash, verazuz ? kSecondHeroDashForce : kDashForce) + kRankDashForce.earned();
   hero.DashForce += stillOwed(dashForce, given_.dashForce);
   hero.JumpForce += stillOwed(giftOf(Skill::Jump, kJumpForce), given_.jumpForce);
   if (auto* buttons = find<dash>(); buttons && !verazuz) {
     buttons->sec -= stillOwed(giftOf(Skill::Dash, kDashHaste), given_.dashHaste);
   }
-  if (auto* cooldowns = find<cooldown_attack>()) setIfEarned(cooldowns->jumptm, giftOf(Skill::Jump, kJumpCooldown));
+  if (auto* cooldowns = find<cooldown_attack>())
+    setIfEarned(cooldowns->jumptm, giftOf(Skill::Jump, kJumpCooldown));
 }
 
 void Power::improveMelee(playercombat& melee) {
   melee.kickdamage += stillOwed(giftOf(Skill::Kick, kKickDamage), given_.kickDamage);
   melee.kickrange += stillOwed(giftOf(Skill::Kick, kKickReach), given_.kickReach);
   melee.attackrange += stillOwed(giftOf(Skill::Sword, kSwordReach), given_.swordReach);
-  melee.lightdmg += stillOwed(giftOf(Skill::Sword, kLightDamage) + kRankLightDamage.earned(), given_.lightDamage);
-  melee.heavydmg += stillOwed(giftOf(Skill::Sword, kHeavyDamage) + kRankHeavyDamage.earned(), given_.heavyDamage);
-  if (auto* cooldowns = find<cooldown_attack>()) setIfEarned(cooldowns->kicktm, giftOf(Skill::Kick, kKickCooldown));
+  melee.lightdmg +=
+      stillOwed(giftOf(Skill::Sword, kLightDamage) + kRankLightDamage.earned(), given_.lightDamage);
+  melee.heavydmg +=
+      stillOwed(giftOf(Skill::Sword, kHeavyDamage) + kRankHeavyDamage.earned(), given_.heavyDamage);
+  if (auto* cooldowns = find<cooldown_attack>())
+    setIfEarned(cooldowns->kicktm, giftOf(Skill::Kick, kKickCooldown));
 }
 
 }  // namespace shabgard

@@ -7,8 +7,8 @@ namespace shabgard {
 class playercombat;
 class playermovement;
 
-/// Gives the hero what his skills and his prestige have earned, a second after it is asked to. It can be asked
-/// again and again, as skills are bought during a level: a run adds only what earlier runs have not.
+/// Gives the hero what his skills and his prestige have earned, a second after it is asked to. It can be
+/// asked again and again, as skills are bought during a level: a run adds only what earlier runs have not.
 class Power : public Component {
  public:
   bool verazuz = false;  ///< The second hero is in play.

@@ -1,0 +1,16 @@
+#include "hero/melee/melee.h"
+#include "hero/melee/melee_helpers.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/sound.h"
+#include "platform/render/particles.h"
+#include "platform/scene/registration.h"
+
+namespace shabgard {
+
+void addHeroMeleeComponents(ComponentTypes& types) {
+  types.add<playercombat>("playercombat");
+  types.add<playerhead>("playerhead");
+  types.add<enemySlower>("enemySlower");
+}
+
+}  // namespace shabgard

@@ -1,0 +1,15 @@
+#include "hero/shots/bullet.h"
+#include "hero/shots/grenade.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/registration.h"
+
+namespace shabgard {
+
+void addHeroShotComponents(ComponentTypes& types) {
+  types.add<bullet>("bullet");
+  types.add<FRAGEXPLO>("FRAGEXPLO");
+  types.add<FRAGSHOW>("FRAGSHOW");
+  types.add<givehealth>("givehealth");
+}
+
+}  // namespace shabgard
