@@ -1,5 +1,7 @@
 #include "platform/render/window.h"
 
+#include <malloc.h>
+
 #include "platform/clock/game_time.h"
 #include "platform/content/files.h"
 #include "platform/content/reading.h"
@@ -15,6 +17,15 @@ namespace {
 
 constexpr int kIconPixels = 128;
 constexpr SDL_Point kSmallestSize{480, 270};
+
+/// Once it has freed one large bitmap, glibc keeps all later ones for reuse: some 30 MiB after a scene's
+/// load.
+void returnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
 
 /// SDL's video subsystem, for as long as this lives.
 struct Video {
@@ -37,6 +48,7 @@ struct Window::Parts {
 };
 
 Window::Window() : parts_(std::make_unique<Parts>()) {
+  returnLargeBlocksToTheSystem();
   const Node settings = loadContent("game.yaml")["window"];
   SDL_Window* window = SDL_CreateWindow(settings["title"].text().c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, static_cast<int>(screen().size().x),
