@@ -12,6 +12,7 @@ namespace shabgard {
 void addCampaignComponents(ComponentTypes& types);
 void addMenuComponents(ComponentTypes& types);
 void addSettingsComponents(ComponentTypes& types);
+void addStoryComponents(ComponentTypes& types);
 
 void addFlowComponents(ComponentTypes& types) {
   types.add<firsttime>("firsttime").startsEarly();
@@ -24,6 +25,7 @@ void addFlowComponents(ComponentTypes& types) {
   addCampaignComponents(types);
   addMenuComponents(types);
   addSettingsComponents(types);
+  addStoryComponents(types);
 }
 
 }  // namespace shabgard

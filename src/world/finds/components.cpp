@@ -7,6 +7,7 @@
 #include "world/finds/album.h"
 #include "world/finds/hidden_item.h"
 #include "world/finds/inventory.h"
+#include "world/finds/pickups.h"
 
 namespace shabgard {
 
@@ -15,6 +16,10 @@ void addFindComponents(ComponentTypes& types) {
   types.add<Collecting_item>("Collecting_item");
   types.add<FIND_COLLECTABLE>("FIND_COLLECTABLE");
   types.add<INVENTORY>("INVENTORY");
+  types.add<pickupItem>("pickupItem");
+  types.add<ITEM_GIVER>("ITEM_GIVER");
+  types.add<inventorycheck>("inventorycheck");
+  types.add<Coin>("Coin");
 }
 
 }  // namespace shabgard
