@@ -10,7 +10,7 @@ using testing::HasSubstr;
 
 class AccountTest : public OnlineTest {
  protected:
-  AccountTest() { play("scene online\nshow Login_check"); }
+  AccountTest() { play("scene menu\nshow Login_check"); }
 
   void logIn(const std::string& name) {
     panel->userInput->text = name;

@@ -88,17 +88,17 @@ TEST_F(BackupTest, NothingIsUploadedUntilAnOwedRestoreHasSucceeded) {
 
   server.answer(kRestorePaths[3], {""});
   server.answer(kRestorePaths[0], {"<html>maintenance</html>"});
-  play("scene online\nwait 5");
+  play("scene menu\nwait 5");
   EXPECT_EQ(uploads(), 0u);
 
   answerNumbers("0");
-  play("scene online\nwait 2.5");
+  play("scene menu\nwait 2.5");
   EXPECT_EQ(uploads(), 1u);
 }
 
 TEST_F(BackupTest, ASlowRestoreHoldsUploadsBackAndIsDroppedAfterASignOut) {
   server.hold(kRestorePaths[0]);
-  play("scene online\nwait 5\ncall Login_check.LogOut");
+  play("scene menu\nwait 5\ncall Login_check.LogOut");
   server.release();
   frames(8);
   EXPECT_EQ(uploads(), 0u);
@@ -108,7 +108,7 @@ TEST_F(BackupTest, ASlowRestoreHoldsUploadsBackAndIsDroppedAfterASignOut) {
 
 TEST_F(BackupTest, ANewLoginReplacesTheRunningRestore) {
   server.hold(kRestorePaths[0]);
-  play("scene online");
+  play("scene menu");
   waitFor([&] { return !server.calls(kRestorePaths[0]).empty(); });
   play("pref string user sohrab\ncall getuserinfo.onlogin");
   server.release();
@@ -144,7 +144,7 @@ TEST_F(BackupTest, RestoredAchievementsRaiseTheirCountButNeverLowerIt) {
 
 TEST_F(BackupTest, TheLoopPostsEveryTwoSecondsOfGameTimeAndMarksFailures) {
   server.answer(kUploadPath, {"", 500});
-  play("scene online\nwait 1.9");
+  play("scene menu\nwait 1.9");
   EXPECT_EQ(uploads(), 0u);
   play("wait 2.4\nexpect pref string neterror == t");
   EXPECT_EQ(uploads(), 2u);
@@ -160,7 +160,7 @@ TEST_F(BackupTest, TheLoopPostsEveryTwoSecondsOfGameTimeAndMarksFailures) {
 
 TEST_F(BackupTest, NothingIsSentInASceneThatBeganSignedOut) {
   for (const std::string nobody : {"n", ""}) {
-    play("pref string user \"" + nobody + "\"\nscene online\nwait 2.5\npref string user rostam\nwait 5");
+    play("pref string user \"" + nobody + "\"\nscene menu\nwait 2.5\npref string user rostam\nwait 5");
   }
   EXPECT_EQ(uploads(), 0u);
   EXPECT_THAT(server.calls(kRestorePaths[0]), IsEmpty());

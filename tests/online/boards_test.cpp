@@ -16,7 +16,7 @@ using Changes = std::map<int, std::string>;
 
 class BoardsTest : public OnlineTest {
  protected:
-  BoardsTest() { play("pref string user rostam\nscene online"); }
+  BoardsTest() { play("pref string user rostam\nscene menu"); }
 
   /// A row of zeros with an empty look list, but for the changes to its fields and to that list.
   static std::string row(const Changes& fieldChanges, const Changes& lookChanges = {}) {
@@ -29,7 +29,7 @@ class BoardsTest : public OnlineTest {
   /// The rows that a board builds of a reply.
   template <class Board>
   const std::vector<std::unique_ptr<Object>>& rowsOf(const std::string& reply) {
-    Board& board = *findByName("Online")->getInChildren<Board>(Search::All);
+    Board& board = *findByName("Screens")->getInChildren<Board>(Search::All);
     server.answer(board.url.substr(board.url.rfind('/') + 1), {reply});
     play("show " + std::string(board.componentType().name) + "\nwait 0.1");
     return board.parent->children();
@@ -81,11 +81,11 @@ TEST_F(BoardsTest, ATabAsksOnceAndGetsItsAnswerWhileClosed) {
   server.answer(kBoardPaths[0].rows, {row({{0, "late"}})});
   server.answer(kBoardPaths[1].rows, {row({{0, "error page"}}), 500});
   server.hold(kBoardPaths[0].rows);
-  play("show leaderboard\nwait 0.5\ntap Tab1");
+  play("show leaderboard\nwait 0.5\ntap LeaderboardsScreen/Tab1");
   server.release();
   play("wait 0.1");
   EXPECT_TRUE(find<leaderboard1>()->parent->children().empty());
-  play("tap Tab0\nexpect text \"late\"");
+  play("tap LeaderboardsScreen/Tab0\nexpect text \"late\"");
   EXPECT_EQ(server.calls(kBoardPaths[0].rows).size(), 1u);
 }
 

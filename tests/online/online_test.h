@@ -16,7 +16,7 @@ class OnlineTest : public GameTest {
 
   /// Starts the scene anew, and lets a restore finish.
   void enterScene() {
-    play("scene online");
+    play("scene menu");
     frames(8);
   }
   static std::string text(std::string_view key) { return prefs().get(StringKey{key}); }
