@@ -17,7 +17,9 @@ class TwoDevicesTest : public GameTest {
     server.serveGame();
     play("scene menu\nwait 0.5");
   }
-  void fillIn(const std::string& field, const std::string& text) { play(concat("tap ", field, "\ntype \"", text, "\"")); }
+  void fillIn(const std::string& field, const std::string& text) {
+    play(concat("tap ", field, "\ntype \"", text, "\""));
+  }
   void signUp(const std::string& name) {
     play("tap AccountBadge\nwait 0.5");
     fillIn("SignUp/Name", name);
