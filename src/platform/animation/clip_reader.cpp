@@ -21,11 +21,29 @@ const Node& entry(const Node& section, const Node& name, std::string_view what, 
   return section[name.text()];
 }
 
+/// A clip is shared by objects with different components, so any type's operation will do.
+void checkCall(const AnimationClip::Call& call, const Node& line) {
+  bool known = false;
+  for (const auto& type : componentTypes().all()) {
+    const Operation* operation = type->operation(call.operation);
+    if (operation && operation->parameterCount == call.arguments.size()) return;
+    known = known || operation;
+  }
+  if (known) line.fail(concat("wrong number of arguments for '", call.operation, "'"));
+
+  std::vector<std::string> names;
+  for (const auto& type : componentTypes().all()) {
+    for (const Operation& operation : type->operations) names.emplace_back(operation.name);
+  }
+  line.unknownName("operation", call.operation, names);
+}
+
 AnimationClip::Call readCall(float time, const Node& line) {
   const auto words = split(trim(line.text()), ' ');
   AnimationClip::Call call{time, std::string(words.front()), {}};
   for (std::size_t i = 1; i < words.size(); ++i)
     call.arguments.emplace_back(std::string(words[i]), line.place());
+  checkCall(call, line);
   return call;
 }
 

@@ -146,6 +146,8 @@ TEST_F(AnimatorTest, FaultsInAControllerAreReported) {
       {"clips: {a: {keys: {0: {Bone: {angel: 1}}}}}", "angle"},
       {"clips: {a: {keys: {0: stand}}}", "unknown pose"},
       {"clips: {a: {keys: {1: {}, 0.5: {}}}}", "order of time"},
+      {"clips: {a: {keys: {0: {call: setTriger a}}}}", "setTrigger"},
+      {"clips: {a: {keys: {0: {call: setTrigger}}}}", "number of arguments"},
       {"clips: {a: {like: a}}", "builds on itself"},
       {"poses: {p: {pose: p}}, clips: {a: {hold: p}}", "builds on itself"},
       {"layers: {Base: {states: {Idle: {next: Idel}}}}", "Idle"},
