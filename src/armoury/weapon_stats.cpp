@@ -74,7 +74,7 @@ constexpr SwordStats kSwords[kSwordModels] = {
     {.light = {24, 2}, .heavy = {32, 2}, .reach = {2.8, 0.05}, .perk = {3, 1},
      .baseLight = {24, 26, 28, 30, 32}, .baseHeavy = {32, 34, 36, 38, 40},
      .baseReach = {2.8, 2.85, 2.9, 2.95, 3}},
-    {.light = {22, 2}, .heavy = {38, 2}, .reach = {3.2, 0.05}, .perk = {},
+    {.light = {22, 2}, .heavy = {38, 2}, .reach = {3.2, 0.05}, .perk = {20, 1},
      .baseLight = {22, 30, 32, 34, 36}, .baseHeavy = {38, 34, 36, 38, 40},
      .baseReach = {3.2, 2.85, 2.9, 2.95, 3}},
     {.light = {23, 2}, .heavy = {31, 2}, .reach = {2.7, 0.05}, .perk = {5, 1},

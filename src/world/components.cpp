@@ -4,7 +4,9 @@ namespace shabgard {
 
 void addBehaviourComponents(ComponentTypes& types);
 void addCheckpointComponents(ComponentTypes& types);
+void addEnemyComponents(ComponentTypes& types);
 void addFindComponents(ComponentTypes& types);
+void addHazardComponents(ComponentTypes& types);
 void addPuzzleComponents(ComponentTypes& types);
 void addSceneryComponents(ComponentTypes& types);
 void addScriptingComponents(ComponentTypes& types);
@@ -12,7 +14,9 @@ void addScriptingComponents(ComponentTypes& types);
 void addWorldComponents(ComponentTypes& types) {
   addBehaviourComponents(types);
   addCheckpointComponents(types);
+  addEnemyComponents(types);
   addFindComponents(types);
+  addHazardComponents(types);
   addPuzzleComponents(types);
   addSceneryComponents(types);
   addScriptingComponents(types);

@@ -9,9 +9,6 @@ namespace shabgard::keys {
 /// Where a reloaded level resumes: "f" at its start, "t" and "t2" at its first and second checkpoint.
 inline constexpr StringKey checkpointResume{"checkpoint_check"};
 
-inline constexpr IntKey kills{"endeadcount"};
-inline constexpr IntKey headshots{"headshotcount"};  ///< Hits on a head or a leg.
-
 // Finds and pick-ups.
 constexpr FlagKey hiddenItem(int item) { return FlagKey{"collect", item}; }        ///< 0 to 14.
 constexpr FlagKey extraHiddenItem(int item) { return FlagKey{"collectX", item}; }  ///< 0 to 5.
@@ -24,5 +21,27 @@ constexpr IntKey inventoryObject(int number) {
 inline constexpr IntKey ammoPickups{"ammoaddcount"};
 inline constexpr IntKey healthPickups{"healthaddcount"};
 inline constexpr IntKey lettersFound{"rostapuzzle"};
+
+// Kills. Every enemy also raises the two counters that its template names.
+inline constexpr IntKey kills{"endeadcount"};
+inline constexpr IntKey rangedKills{"enarrowdeadcount"};
+inline constexpr IntKey bomberKills{"endeadexplocount"};
+inline constexpr IntKey eliteKills{"elitekill"};
+inline constexpr IntKey farjamKills{"farjamsold"};
+inline constexpr IntKey extremeKills{"season9kill"};        ///< On the settings' hardest difficulty.
+inline constexpr IntKey hordeKills{"endeadcountsurvival"};  ///< Bombers apart;
+inline constexpr IntKey hordeDeaths{"surven"};              ///< and with them.
+constexpr IntKey mainGunKills(int model) { return IntKey{"Wepr", model, "dead"}; }
+constexpr IntKey pistolKills(int model) { return IntKey{"Wepp", model, "dead"}; }
+inline constexpr IntKey headshots{"headshotcount"};         ///< Bullets in any head or leg.
+inline constexpr IntKey bareHeadshots{"en_headshotcount"};  ///< Bullets in a bare head.
+inline constexpr IntKey eventKills{"endeadcount_event4"};
+inline constexpr IntKey eventRushKills{"endeadcountsurvival_event4"};
+inline constexpr IntKey eventExtremeKills{"nightmaredif_event4"};
+inline constexpr IntKey eventRareSwordKills{"rarityS_event4"};
+inline constexpr IntKey eventFarjamKills{"farjamevent4"};
+
+/// A perk that a level may grant; 111 weakens bombs.
+inline constexpr IntKey levelPerk{"PERK"};
 
 }  // namespace shabgard::keys

@@ -9,5 +9,6 @@ namespace shabgard::tags {
 inline constexpr std::string_view kGround = "GR";
 inline constexpr std::string_view kEnemy = "Enemy";
 inline constexpr std::string_view kRangedEnemy = "enemyarrow";
+inline constexpr std::string_view kEnemyFire = "fire_en";  ///< Burns the enemies who stand in it.
 
 }  // namespace shabgard::tags

@@ -1,10 +1,13 @@
 #include "world/behaviours/lifetime.h"
 
+#include "world/enemies/corpse.h"
+
 namespace shabgard {
 
 Routine disable::hideLater() {
   co_await wait(sec);
   if (bldeffect) {
+    if (auto* splashes = find<bloodeffect>()) splashes->TURNEFFECTOF();
     a->hide();
     co_await wait(sec);
   }

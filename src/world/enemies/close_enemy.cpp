@@ -1,0 +1,125 @@
+// What is particular to `EnemyBase`.
+
+#include <algorithm>
+
+#include "hero/camera/camera_script.h"
+#include "platform/audio/sound.h"
+#include "world/enemies/attack_boxes.h"
+#include "world/enemies/corpse.h"
+#include "world/enemies/difficulty.h"
+#include "world/enemies/enemy.h"
+#include "world/enemies/hit_boxes.h"
+#include "world/enemies/spoils.h"
+#include "world/enemies/strike.h"
+#include "world/hazards/blasts.h"
+#include "world/keys.h"
+#include "world/layers.h"
+
+namespace shabgard {
+namespace {
+
+constexpr float kShieldPush = 500, kBodyPush = 300;
+constexpr float kStaggerSeconds = 0.45f;
+constexpr float kTopHordeStrike = 20;
+constexpr float kCorpseFallsAfter = 0.1f;
+constexpr float kSelfDestructSeconds = 5.1f;
+
+}  // namespace
+
+EnemyBase::EnemyBase() : Enemy({.walkTrigger = "walk", .kickForce = 3550, .deathsByBlow = 3}) {}
+
+void EnemyBase::fitDifficulty() {
+  static constexpr Toughening kRows[] = {{codes::kEasy, 0, -1.2f, 1},
+                                         {codes::kHard, 50, 1.6f, -0.5f},
+                                         {codes::kVeryHard, 120, 3.3f, -1},
+                                         {codes::kExtreme, 150, 4.3f, -1.5f}};
+  wait += toughen(kRows).chaseDelay;
+}
+
+void EnemyBase::joinHorde() {
+  Enemy::joinHorde();
+  if (auto* strike = object().getInChildren<Enemytrap>()) {
+    strike->attackdamage = std::min(strike->attackdamage, kTopHordeStrike);
+  }
+}
+
+void EnemyBase::chaseplayer() {
+  Enemy::chaseplayer();
+  if (!alive() || !player1 || !Bomber || bomberonoroff != 0) return;
+  if (auto* bomb = object().get<BOMBERCODE>()) bomb->attackstart();
+}
+
+void EnemyBase::AttackPL() {
+  if (auto* strike = object().getInChildren<Enemytrap>()) strike->Attack();
+}
+
+void EnemyBase::SELFBOMB() {
+  Self_bomb.spawnAt(bombtimer);
+  shakeCamera(2, 0.3f);
+}
+
+void EnemyBase::changetoshield() { object().setLayer(layers::kShielding); }
+void EnemyBase::changetonormal() { object().setLayer(layers::kEnemy); }
+
+void EnemyBase::takedamageEN(float damage) { sufferBlow(damage, kShieldPush, kBodyPush); }
+
+void EnemyBase::takedamageENBL(float damage, std::string_view kind) {
+  showDamage(kind == "gn" ? damage * 2 : damage);
+  sufferShot(damage);
+}
+
+void EnemyBase::stagger(bool flinches) {
+  if (flinches) armAttackBox(false);
+  CANWALK1();
+}
+
+Routine EnemyBase::CANWALK1() {
+  co_await shabgard::wait(kStaggerSeconds);
+  armAttackBox(alive());
+  movespeed = speedholder;
+}
+
+void EnemyBase::armAttackBox(bool armed) {
+  if (auto* box = object().getInChildren<enemycombatlvl>(Search::All)) box->setEnabled(armed);
+}
+
+void EnemyBase::takedamageHead(float damage) {
+  damage = sufferHeadShot(damage);
+  if (Cyborg == "h") return;
+  if (shielded()) {
+    wearShield(damage);
+    return stopchasingplayer();
+  }
+  bleed(damage);
+  if (ENBIG.cleared()) CANWALK();
+  dieIfShotDead();
+}
+
+void EnemyBase::takedamageFoot(float damage) {
+  if (!sufferLegShot(damage, Foot[2])) return;
+  shakeCamera(5, 0.4f);
+  destroyHitBox<EN_HEAD>(object());
+  lieDown();
+}
+
+void EnemyBase::mourn() {
+  after(kCorpseFallsAfter, [this] {
+    if (auto* corpse = object().getInChildren<RAGDoll_Cut>()) corpse->Detaching();
+  });
+  if (selfdest) {
+    bombtimer->show();
+    object().destroy(kSelfDestructSeconds);
+  }
+  if (Bomber) {
+    prefs().add(keys::bomberKills);
+  } else {
+    giveExperience();
+    armAttackBox(false);
+    die->play();
+  }
+  if (ELITE) prefs().add(keys::eliteKills);
+  countKill(entype);
+  countFarjamKill(entype);
+}
+
+}  // namespace shabgard

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace shabgard {
+
+/// The shape through which bullets reach the head of the enemy above it.
+class EN_HEAD : public Component {
+ public:
+  Flag base_en = true;  ///< "t" on an `EnemyBase`, "f" on an `ENEMYARROWMAN`.
+
+  void damager(float damage);
+  void Destroyer() { object().destroy(); }
+  EXPOSE(base_en, damager, Destroyer)
+};
+
+/// The same for its legs.
+class EN_FOOT : public Component {
+ public:
+  void damager(float damage);
+  void Destroyer() { object().destroy(); }
+  EXPOSE(damager, Destroyer)
+};
+
+/// False when the enemy has no such hit box.
+template <class HitBox>
+bool destroyHitBox(const Object& enemy) {
+  HitBox* box = enemy.getInChildren<HitBox>(Search::All);
+  if (box) box->Destroyer();
+  return box != nullptr;
+}
+
+}  // namespace shabgard
