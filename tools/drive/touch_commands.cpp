@@ -38,6 +38,7 @@ void Driver::tap(Line& line) {
     input().push({.kind = kind, .finger = kTappingFinger, .at = at});
     frames(1);
   }
+  frames(1);  // for the screen to show what came of it
 }
 
 void Driver::hold(Line& line) {

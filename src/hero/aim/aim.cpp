@@ -5,6 +5,7 @@
 #include "hero/tags.h"
 #include "platform/scene/tagged.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/rect.h"
 
 namespace shabgard {
 namespace {
@@ -29,6 +30,12 @@ constexpr Vec2 kSideStickRight{-327, 79}, kSideStickLeft{-1593, 79};
 Joystick& located(Ref<Joystick>& stick, std::string_view tag) {
   if (!stick) stick = tagged<Joystick>(tag);
   return *stick;
+}
+
+/// The stick's holder is as wide as a 16:9 screen; on a wider one it keeps to the edge where the thumb is.
+void placeSideStick(Object& stick, Vec2 at, Anchor edge) {
+  stick.setLocalPosition(at);
+  if (Rect* holder = stick.parent() ? stick.parent()->get<Rect>() : nullptr) holder->anchor = edge;
 }
 
 }  // namespace
@@ -67,8 +74,8 @@ void Aim_Manager::aimWithFreeStick() {
 
 void Aim_Manager::aimWithSideStick() {
   const Joystick& stick = located(joystickaim2, "joystick_aim2");
-  if (prefs().is(keys::aimStickSide, "r")) stick.object().setLocalPosition(kSideStickRight);
-  if (prefs().is(keys::aimStickSide, "l")) stick.object().setLocalPosition(kSideStickLeft);
+  if (prefs().is(keys::aimStickSide, "r")) placeSideStick(stick.object(), kSideStickRight, Anchor::Right);
+  if (prefs().is(keys::aimStickSide, "l")) placeSideStick(stick.object(), kSideStickLeft, Anchor::Left);
   follow(stick);
 }
 
