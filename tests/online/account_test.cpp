@@ -61,6 +61,11 @@ TEST_F(AccountTest, AFailedLoginSaysWhyAndSignsNobodyIn) {
     EXPECT_THAT(panel->message->text, HasSubstr(message));
     EXPECT_EQ(text("user"), "n");
   }
+  server.answer(kLoginPath, {"x" + join(Values(50'000, "ش"), ' ')});
+  logIn("rostam");
+  frames(1);
+  EXPECT_EQ(panel->message->text, "x" + join(Values(133, "ش"), ' ') + " ") << "cut between letters";
+
   logIn("");
   EXPECT_THAT(panel->message->text, HasSubstr("خالی"));
 }

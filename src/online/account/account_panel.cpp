@@ -18,7 +18,7 @@ constexpr Color kSuccessGreen = Color::hex(0x70c668);
 
 void say(Text& line, Color color, std::string_view text) {
   line.color = color;
-  line.setText(text);
+  line.setText(shownPart(text));
 }
 
 std::string errorText(const Reply& reply) { return "ارتباط با سرور برقرار نشد\n" + reply.error; }

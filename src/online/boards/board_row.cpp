@@ -51,10 +51,10 @@ std::optional<BoardRow> BoardRow::parse(std::string_view text, bool hairRule) {
   if (!fields.has(kPrestigePlace)) return std::nullopt;
 
   BoardRow row;
-  row.name = fields[kNamePlace];
-  row.score = fields[kScorePlace];
+  row.name = shownPart(fields[kNamePlace]);
+  row.score = shownPart(fields[kScorePlace]);
   row.lookList = fields[kLookListPlace];
-  row.prestige = fields[kPrestigePlace];
+  row.prestige = shownPart(fields[kPrestigePlace]);
   for (const auto& [place, member] : kNumberPlaces) {
     const std::optional<int> number = integerOf(fields[place]);
     if (!number) return std::nullopt;

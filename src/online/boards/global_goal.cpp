@@ -71,8 +71,8 @@ void leaderboard_global::readRow(std::string_view row) {
   word1 = gift;
   word2 = texts;
   storeGift(gift[0], gift[1]);
-  textmatn->setText(texts[0]);
-  textdone->setText(texts[1]);
+  textmatn->setText(shownPart(texts[0]));
+  textdone->setText(shownPart(texts[1]));
 }
 
 }  // namespace shabgard

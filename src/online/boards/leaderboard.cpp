@@ -63,7 +63,9 @@ void LeaderboardTab::getpersonaldata() {
   });
 }
 
-void LeaderboardTab::split(std::string text) { ranktxt->setText(valuesOf(text, kFieldSeparator)[0]); }
+void LeaderboardTab::split(std::string text) {
+  ranktxt->setText(shownPart(valuesOf(text, kFieldSeparator)[0]));
+}
 
 void LeaderboardTab::splitPersonalData(std::string data) {
   PersonalInfo = valuesOf(data, kRowEnd);

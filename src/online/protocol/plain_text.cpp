@@ -1,6 +1,13 @@
 #include "online/protocol/plain_text.h"
 
 namespace shabgard::protocol {
+namespace {
+
+constexpr size_t kMostBytesShown = 400;
+
+bool startsCharacter(unsigned char byte) { return (byte & 0xC0) != 0x80; }
+
+}  // namespace
 
 Values valuesOf(std::string_view text, char separator) {
   const std::vector<std::string_view> pieces = split(text, separator);
@@ -19,12 +26,17 @@ std::string join(const Values& values, char separator) {
   return text;
 }
 
+std::string_view shownPart(std::string_view text) {
+  size_t end = kMostBytesShown;
+  while (end > 0 && end < text.size() && !startsCharacter(text[end])) --end;
+  return text.substr(0, end);
+}
+
 size_t textLength(std::string_view text) {
   size_t units = 0;
   for (unsigned char byte : text) {
-    const bool startsCharacter = (byte & 0xC0) != 0x80;
     const bool needsSurrogate = byte >= 0xF0;
-    units += size_t{startsCharacter} + size_t{needsSurrogate};
+    units += size_t{startsCharacter(byte)} + size_t{needsSurrogate};
   }
   return units;
 }

@@ -17,6 +17,9 @@ std::string join(const Values& values, char separator);
 /// A 32-bit decimal integer with an optional sign; white space around it is ignored.
 inline std::optional<int> integerOf(std::string_view text) { return parseInt(trim(text)); }
 
+/// As much of a text from the server as is shown. Laying out a whole error page would take seconds.
+std::string_view shownPart(std::string_view text);
+
 /// The length of UTF-8 text in 16-bit units.
 size_t textLength(std::string_view text);
 
