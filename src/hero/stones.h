@@ -7,10 +7,13 @@ namespace shabgard {
 
 /// The magic stones that act on the hero, named for what they do to him.
 enum class Stone {
+  LevelUpArmour = 1,
+  LevelUpAmmo = 2,
   ExtraGrenade = 3,
   LastArmour = 4,  ///< Armour, once, when his health runs low.
   Wrath = 5,       ///< Strength, once, when his health runs low; and a stronger rage.
   LightDash = 6,   ///< A longer dash in light equipment.
+  Experience = 7,
   ArmourBlast = 9,
   Healing = 10,
   LuckyMainGun = 14,
@@ -19,6 +22,7 @@ enum class Stone {
   DashBlast = 17,
   ShieldBlast = 18,
   HazardWard = 20,
+  LevelUpStrength = 21,
   Swordsman = 22,  ///< Stronger light swings and weaker bullets.
 };
 

@@ -1,6 +1,9 @@
 #include "flow/play/game_manager.h"
 
 #include "flow/settings/codes.h"
+#include "hero/aim/aim.h"
+#include "hero/controller/walker.h"
+#include "hero/tags.h"
 #include "platform/scene/scenes.h"
 #include "world/keys.h"
 
@@ -37,8 +40,18 @@ void gamemanager::recordBestScore() {
 
 void gamemanager::restart() { scenes().reload(); }
 
-void gamemanager::PLSTOP() { player = findByTag("Player"); }
+void gamemanager::PLSTOP() {
+  if (Walker* hero = lookUpHero()) hero->stop();
+  if (auto* aim = find<Aim_Manager>()) aim->RESET();
+}
 
-void gamemanager::PLMOVE() { player = findByTag("Player"); }
+void gamemanager::PLMOVE() {
+  if (Walker* hero = lookUpHero()) hero->runandwalk();
+}
+
+Walker* gamemanager::lookUpHero() {
+  player = findByTag(tags::kHero);
+  return makhfi || makhfi.cleared() ? player->get<Walker>() : nullptr;
+}
 
 }  // namespace shabgard

@@ -4,6 +4,8 @@
 
 namespace shabgard {
 
+class Walker;
+
 /// Runs one play of a level or a mode: resumes at a checkpoint, ends once, reloads. Scene events hold and
 /// release the hero through it.
 class gamemanager : public Component {
@@ -37,6 +39,8 @@ class gamemanager : public Component {
  private:
   void resumeAtCheckpoint();
   void recordBestScore();
+  /// The normal hero or the stealth hero, whichever plays.
+  Walker* lookUpHero();
 };
 
 }  // namespace shabgard

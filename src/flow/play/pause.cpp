@@ -2,6 +2,7 @@
 
 #include "flow/scenes/scene_fader.h"
 #include "flow/scenes/scene_names.h"
+#include "hero/spawn/bonuses.h"
 #include "platform/clock/game_time.h"
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
@@ -58,7 +59,9 @@ void backbtn::open(const Template& panel) {
   a = 0;
 }
 
-void backbtn::Skill_Set() {}
+void backbtn::Skill_Set() {
+  if (auto* bonuses = find<Power>()) bonuses->setafterskill();
+}
 
 void backbtn::NormalTime() {
   if (surv) gameTime().scale = 1;

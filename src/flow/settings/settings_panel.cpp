@@ -2,6 +2,7 @@
 
 #include "flow/settings/codes.h"
 #include "flow/settings/highlight.h"
+#include "hero/aim/aim.h"
 
 namespace shabgard {
 
@@ -24,7 +25,10 @@ constexpr int kSecondStickRow = 15;
 
 }  // namespace
 
-void settingpanel::start() { check(); }
+void settingpanel::start() {
+  check();
+  if (auto* aim = find<Aim_Manager>(); aim && menusetting.cleared()) aimpanel = aim->object();
+}
 
 void settingpanel::check() {
   highlight(keys::graphics, kLevels, graphicbtn);
@@ -34,7 +38,9 @@ void settingpanel::check() {
     aimbtn[kSecondStickRow]->setActive(prefs().is(keys::aimMode, "joy"));
   }
   highlight(keys::aimStickSide, kStickSides, aimbtn);
-  if (highlight(keys::aimSpeed, kLevels, aimbtn)) aimpanel->send("OnStart");
+  if (highlight(keys::aimSpeed, kLevels, aimbtn)) {
+ if (auto* aim = aimpanel->get<Aim_Manager>()) aim->OnStart();
+}
   highlight(keys::damageNumbers, kOnOff, dmgbtn);
   highlight(keys::music, kOnOff, musicbtn);
   highlight(keys::voices, kOnOff, voicebtn);

@@ -1,5 +1,8 @@
 #include "progression/level/experience.h"
 
+#include "hero/controller/hero_controller.h"
+#include "hero/melee/melee.h"
+#include "hero/stones.h"
 #include "platform/core/strings.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
@@ -14,8 +17,10 @@ namespace {
 constexpr int kTopLevel = 150;
 constexpr int kLastBeginnerLevel = 5;
 constexpr float kBeginnerBonus = 0.1f;
-constexpr int kExperienceStone = 7;
 constexpr float kStoneBonus = 0.04f;
+constexpr int kLevelUpArmour = 15;
+constexpr int kLevelUpAmmo = 20;
+constexpr int kLevelUpStrength = 8;
 
 constexpr int kMissionsLevel = 10;
 constexpr int kLevelsPerStoneSlot = 25;
@@ -55,7 +60,7 @@ void levelsystem::start() {
 void levelsystem::gain(const Gain& gain) {
   onkilllevelupshower->show();
   float value = b + gain.amount;
-  if (gain.stone && prefs().isSet(keys::stoneEquipped(kExperienceStone))) value += kStoneBonus;
+  if (gain.stone && wears(Stone::Experience)) value += kStoneBonus;
   if (gain.kill && prefs().get(keys::heroLevel) <= kLastBeginnerLevel) value += kBeginnerBonus;
   setBar(value);
 }
@@ -75,7 +80,15 @@ void levelsystem::update() {
   applyStoneBonuses();
 }
 
-void levelsystem::applyStoneBonuses() {}
+void levelsystem::applyStoneBonuses() {
+  if (playermovement* hero = findHero()) {
+    if (wears(Stone::LevelUpArmour)) hero->ArmorADD(kLevelUpArmour);
+    if (wears(Stone::LevelUpAmmo)) hero->ammoADD(kLevelUpAmmo);
+  }
+  if (auto* melee = find<playercombat>(); melee && wears(Stone::LevelUpStrength)) {
+    melee->AttackpowerUp(kLevelUpStrength);
+  }
+}
 
 void levelshow::update() {
   const int level = prefs().get(keys::heroLevel);
