@@ -54,7 +54,9 @@ Vec2 boxSize(const Object& object, Vec2 room) {
                    autoHeight ? open.y : resolve(rect.size.height, room.y)};
   if (!autoWidth && !autoHeight) return limit;
 
-  const Vec2 content = contentSize(object, limit);
+  Vec2 content = contentSize(object, limit);
+  // What is too wide for the room may wrap, and is then taller.
+  if (autoWidth && autoHeight && content.x > room.x) content = contentSize(object, {room.x, limit.y});
   return {autoWidth ? std::min(content.x, room.x) : limit.x,
           autoHeight ? std::min(content.y, room.y) : limit.y};
 }
