@@ -39,8 +39,8 @@ void settingpanel::check() {
   }
   highlight(keys::aimStickSide, kStickSides, aimbtn);
   if (highlight(keys::aimSpeed, kLevels, aimbtn)) {
- if (auto* aim = aimpanel->get<Aim_Manager>()) aim->OnStart();
-}
+    if (auto* aim = aimpanel->get<Aim_Manager>()) aim->OnStart();
+  }
   highlight(keys::damageNumbers, kOnOff, dmgbtn);
   highlight(keys::music, kOnOff, musicbtn);
   highlight(keys::voices, kOnOff, voicebtn);
