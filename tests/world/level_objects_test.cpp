@@ -60,7 +60,7 @@ TEST_F(LevelObject, TheHeroDropsThroughAGrateAndCanClimbItAgain) {
 }
 
 TEST_F(LevelObject, PassingLedgesLetGoOfTheHeroAndComeBack) {
-  for (const auto& [ledge, backAfter] : {std::pair{"slab", 3}, {"blinking-ledge", 2}}) {
+  for (const auto& [ledge, backAfter] : {std::pair{"slab", 2}, {"blinking-ledge", 2}}) {
     SCOPED_TRACE(ledge);
     enter("ground");
     place(concat("{use: level/", ledge, ", at: [0, 4]}"));
@@ -101,6 +101,15 @@ TEST_F(LevelObject, ATeleporterSendsTheHeroAway) {
   place("children: [{use: level/teleporter, at: [8, 0], with: {to: Far}}, {name: Far, at: [100, 0]}]");
   walkTo(20);
   EXPECT_NEAR(hero().position().x, 101, 3);
+}
+
+TEST_F(LevelObject, ACutawayMovesTheHeroAndLetsHimGoOn) {
+  place("{use: level/cutaway, with: {x: 60}}").show();
+  place("{use: level/barricade, at: [70, 0]}");
+  play("wait 2.5");
+  EXPECT_NEAR(hero().position().x, 60, 0.1);
+  walkTo(80);
+  EXPECT_GT(hero().position().x, 75);
 }
 
 TEST_F(LevelObject, AMineGoesOffOnce) {

@@ -16,9 +16,9 @@ class Puzzle : public LevelTest {
 
   void set(const std::string& puzzle, const std::string& parameters = "") {
     place(concat("children:\n", "- {use: level/door, name: Gate, at: [20, 0]}\n",
-                 "- {name: Tally, PREFS_SAVER: {model: m}}\n",
-                 "- {use: level/puzzles/", puzzle, ", name: Puzzle, at: [10, 0], with: {", parameters,
-                 " do: ['Gate:Animator.setBool open true', PREFS_SAVER.addProggression 1]}}"));
+                 "- {name: Tally, PREFS_SAVER: {model: m}}\n", "- {use: level/puzzles/", puzzle,
+                 ", name: Puzzle, at: [10, 0], with: {", parameters,
+                 " do: ['Gate:Animator.setBool open true', 'Tally:PREFS_SAVER.addProggression 1']}}"));
     play("pref int barmind 0");
   }
   void open(const std::string& puzzle, const std::string& parameters = "") {
@@ -49,7 +49,9 @@ TEST_F(Puzzle, ClosingOneFreesTheHeroButNotTheDoor) {
 TEST_F(Puzzle, TimingHack) {
   open("hack");
   hack_manager& hack = *find<hack_manager>();
-  play("hold Hold\nwait 0.2\nrelease\nexpect hack_manager.first == false\nexpect hack_manager.fill1.fill == 0");
+  play(
+      "hold Hold\nwait 0.2\nrelease\nexpect hack_manager.first == false\nexpect hack_manager.fill1.fill == "
+      "0");
 
   for (const auto& [bar, low] : {std::pair{hack.fill1.get(), hack.fill1_low},
                                  {hack.fill2.get(), hack.fill2_low},
@@ -146,8 +148,9 @@ TEST_F(Puzzle, DialMustBeLeftOnTheMark) {
 
 TEST_F(Puzzle, FiveLettersAreReadInTurn) {
   play("pref int rostapuzzle 5");  // from an earlier play
-  set("letters", "places: [{at: [0, 0], text: a}, {at: [-20, 0], text: b}, {at: [0, 0], text: c},"
-                 "{at: [-20, 0], text: d}, {at: [0, 0], text: e}],");
+  set("letters",
+      "places: [{at: [0, 0], text: a}, {at: [-20, 0], text: b}, {at: [0, 0], text: c},"
+      "{at: [-20, 0], text: d}, {at: [0, 0], text: e}],");
   for (const float x : {10, -10, 10, -10, 10}) {
     expectUnsolved();
     walkTo(x);

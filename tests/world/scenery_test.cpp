@@ -18,7 +18,8 @@ TEST_F(Scenery, LayersSlideAgainstTheCamera) {
   const Object& near = place("{tag: ForeGround, z: -0.5}");
   const Object& listed = place("{z: 1, Parallaxing: {backgrounds: [.], smoothing: 30}}");
   const Object& second = *place(R"({children: [{name: A}, {name: B}], BackgroundParallax:
-      {backgrounds: [A, B], parallaxScale: 0.1, parallaxReductionFactor: 2, smoothing: 1000}})").child("B");
+      {backgrounds: [A, B], parallaxScale: 0.1, parallaxReductionFactor: 2, smoothing: 1000}})")
+                              .child("B");
   frames(2);
   camera.setPosition({10, 10});
   frames(2);
@@ -30,8 +31,9 @@ TEST_F(Scenery, LayersSlideAgainstTheCamera) {
 
 TEST_F(Scenery, ARandomSkyBringsItsLightAndWeather) {
   for (const std::string type : {"randomSprite", "random_sprite_2"}) {
-    Object& sky = place(concat(R"({Sprite: {}, Light: {}, children: [{repeat: 3, name: Weather$(i)}], )", type,
-                               R"(: {Object: ., light1: ., particle: Weather*, lightoner: t, camp: t,
+    Object& sky =
+        place(concat(R"({Sprite: {}, Light: {}, children: [{repeat: 3, name: Weather$(i)}], )", type,
+                     R"(: {Object: ., light1: ., particle: Weather*, lightoner: t, camp: t,
                                      spriteRAND: {repeat: 8, each: level/puzzles/digit$(i)}}})"));
     frames(1);
     randomSprite& picker = *sky.get<randomSprite>();
@@ -50,7 +52,8 @@ TEST_F(Scenery, ARandomSkyBringsItsLightAndWeather) {
 
 TEST_F(Scenery, MusicFollowsItsSettingAndFades) {
   const Sound& music =
-      *place("{Sound: {volume: 0.6}, SoundManager: {Sound: ., a: t, down: 0.3, totalTime: 0.5}}").get<Sound>();
+      *place("{Sound: {volume: 0.6}, SoundManager: {Sound: ., a: t, down: 0.3, totalTime: 0.5}}")
+           .get<Sound>();
   play("wait 0.1\ncall SoundManager.lower_down_voice");
   EXPECT_NEAR(music.volume, 0.59, 0.001);
   play("pref string MUSIC \"F\"\nwait 0.1");
@@ -62,11 +65,14 @@ TEST_F(Scenery, MusicFollowsItsSettingAndFades) {
 }
 
 TEST_F(Behaviours, ADelayedEventRepeatsEveryFrameUntilItIsHidden) {
-  Object& timer = place("{PREFS_SAVER: {model: m}, DoEvent: {sec: 1, thishappend: [PREFS_SAVER.addProggression 1]}}");
+  Object& timer =
+      place("{PREFS_SAVER: {model: m}, DoEvent: {sec: 1, thishappend: [PREFS_SAVER.addProggression 1]}}");
   play("pref int barmind 0\nwait 0.9");
   timer.hide();
   timer.show();
-  play("wait 0.9\nexpect pref int barmind == 0\nwait 0.6\nexpect pref int barmind >= 28\nexpect pref int barmind <= 31");
+  play(
+      "wait 0.9\nexpect pref int barmind == 0\nwait 0.6\nexpect pref int barmind >= 28\nexpect pref int "
+      "barmind <= 31");
 }
 
 TEST_F(Behaviours, WatchersFollowTheirObjects) {

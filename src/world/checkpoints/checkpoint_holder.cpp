@@ -3,13 +3,15 @@
 namespace shabgard {
 
 void CHECKPOINTMNG::start() {
-  if (instance) {
-    object().hide();  // at once, so that whoever starts after this finds the kept holder
-    object().destroy();
-    return;
-  }
+  if (instance) return destroyer();
   instance = *this;
   object().keepAcrossScenes();
+}
+
+void CHECKPOINTMNG::destroyer() {
+  if (instance.get() == this) instance = {};
+  object().hide();  // so that nobody finds it in what is left of the frame
+  object().destroy();
 }
 
 }  // namespace shabgard

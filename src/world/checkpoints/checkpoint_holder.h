@@ -13,7 +13,7 @@ class CHECKPOINTMNG : public Component {
 
   void start() override;
   /// Forgets the checkpoint, on leaving the level.
-  void destroyer() { object().destroy(); }
+  void destroyer();
   EXPOSE(lastcheckpoinpos, destroyer)
 };
 

@@ -59,4 +59,9 @@ void FIND_COLLECTABLE::triggerEnd(Shape& other) {
   if (auto* item = hiddenItemOf(other)) item->StopCollect();
 }
 
+// A light that has been put away hears no more of its contacts.
+void FIND_COLLECTABLE::disable() {
+  forEach<Collecting_item>([](Collecting_item& item) { item.StopCollect(); });
+}
+
 }  // namespace shabgard

@@ -37,6 +37,7 @@ class FIND_COLLECTABLE : public Component {
   void start() override;
   void triggerBegin(Shape& other) override;
   void triggerEnd(Shape& other) override;
+  void disable() override;
   EXPOSE(light2)
 };
 

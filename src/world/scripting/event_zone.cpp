@@ -2,6 +2,7 @@
 
 #include "hero/camera/camera_script.h"
 #include "platform/physics/shapes.h"
+#include "world/enemies/enemy.h"
 #include "world/tags.h"
 
 namespace shabgard {
@@ -10,6 +11,7 @@ namespace {
 constexpr std::string_view kHealZone = "h";
 constexpr std::string_view kMine = "mine";
 constexpr std::string_view kSpentMine = "minedead";
+constexpr int kHealing = 20;
 constexpr float kEventDelay = 0.1f;
 
 }  // namespace
@@ -27,8 +29,7 @@ bool collisionDoEvent::meet(Object& visitor) {
 
 bool collisionDoEvent::heal(Object& visitor) {
   if (!visitor.hasTag(tags::kEnemy) && !visitor.hasTag(tags::kRangedEnemy)) return false;
-  const Node health[] = {Node("20")};
-  visitor.send("Heal", health);
+  if (auto* enemy = visitor.get<Enemy>()) enemy->Heal(kHealing);
   return true;
 }
 
