@@ -12,6 +12,7 @@ void addHeroCameraComponents(ComponentTypes& types);
 void addHeroControlComponents(ComponentTypes& types);
 void addHeroEffectComponents(ComponentTypes& types);
 void addHeroVisualComponents(ComponentTypes& types);
+void addHeroOlderSetComponents(ComponentTypes& types);
 
 void addHeroComponents(ComponentTypes& types) {
   addHeroSpawnComponents(types);
@@ -24,6 +25,7 @@ void addHeroComponents(ComponentTypes& types) {
   addHeroControlComponents(types);
   addHeroEffectComponents(types);
   addHeroVisualComponents(types);
+  addHeroOlderSetComponents(types);
 }
 
 }  // namespace shabgard
