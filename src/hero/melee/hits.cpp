@@ -10,6 +10,7 @@
 #include "platform/clock/random.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/shapes.h"
+#include "world/enemies/ranged_enemy.h"
 
 namespace shabgard {
 namespace {
@@ -36,13 +37,30 @@ void playercombat::Attack() {
   c = 0;
 }
 
-/// A swing cuts the first enemy that it finds, and no other.
-void playercombat::cutEnemies() {}
+/// A swing cuts the first close enemy that it finds and no other; with none, it cuts every archer.
+void playercombat::cutEnemies() {
+  const std::vector<Shape*> close = within(attackrange, enemylayers);
+  const std::vector<Shape*> archers = within(attackrange, enemyarrowlayers);
+  for (const Shape* shape : close) {
+    auto* enemy = shape->object().getInParents<EnemyBase>();
+    if (!enemy || c != 0) continue;
+    cut(*enemy, Verazuz && &enemy->object() == &shape->object());
+    ++c;
+  }
+  for (const Shape* shape : archers) {
+    if (auto* archer = shape->object().getInParents<ENEMYARROWMAN>(); archer && c == 0) cut(*archer, Verazuz);
+  }
+  if (close.empty() && archers.empty()) return;
+  shakeCamera(1, 0.3f);
+  hitStop();
+}
 
-/// Makes this swing a shield break, if it is a full charge of the right sword against a shield that holds.
-void playercombat::breakShield(float shieldHealth, bool withAnySword) {
-  const bool rightSword = withAnySword || prefs().get(keys::sword) == kBreakerSword;
-  if (rightSword && heavymax && shieldHealth >= 1) attackdamage = damagepowerup3;
+void playercombat::cut(Enemy& enemy, bool breaksWithAnySword) {
+  const bool breaksShields = breaksWithAnySword || prefs().get(keys::sword) == kBreakerSword;
+  if (breaksShields && heavymax && enemy.healthSH >= 1) attackdamage = damagepowerup3;
+  enemy.takeBlow(attackdamage);
+  playHitSound(enemy.Cyborg == "t");
+  countHitLanded();
 }
 
 void playercombat::glanceOffShield() {
@@ -55,8 +73,26 @@ void playercombat::glanceOffShield() {
 
 void playercombat::KickAttack() {
   attack->setTrigger(oneIn(2) ? "kick1" : "kick2");
+  if (kickFirstOn(enemylayers)) {
+    kickhit->play();
+  } else {
+    kickFirstOn(enemyarrowlayers);
+  }
   if (!within(kickrange, havalayers).empty()) nothitkick->play();
   e = 0;
+}
+
+bool playercombat::kickFirstOn(LayerMask layers) {
+  for (const Shape* shape : within(kickrange, layers)) {
+    auto* enemy = shape->object().getInParents<Enemy>();
+    if (!enemy) continue;
+    ++e;
+    enemy->TAKEAKICK(kickdamage);
+    countHitLanded();
+    hitStop();
+    return true;
+  }
+  return false;
 }
 
 void playercombat::hitStop() {

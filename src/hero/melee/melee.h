@@ -7,6 +7,7 @@
 namespace shabgard {
 
 class Animator;
+class Enemy;
 class playermovement;
 class Sound;
 
@@ -120,7 +121,8 @@ class playercombat : public Component {
   std::vector<Shape*> within(float radius, LayerMask layers) const;
   void cutEnemies();
   void glanceOffShield();
-  void breakShield(float shieldHealth, bool withAnySword);
+  void cut(Enemy& enemy, bool breaksWithAnySword);
+  bool kickFirstOn(LayerMask layers);
   /// Freezes his animation for an instant, so that a hit is felt.
   void hitStop();
   Routine TIMEBACK1();

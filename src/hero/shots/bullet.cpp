@@ -7,6 +7,8 @@
 #include "platform/clock/random.h"
 #include "platform/physics/body.h"
 #include "platform/physics/shapes.h"
+#include "world/enemies/enemy.h"
+#include "world/enemies/hit_boxes.h"
 
 namespace shabgard {
 namespace {
@@ -81,6 +83,11 @@ void bullet::triggerBegin(Shape& other) {
   }
 }
 
-void bullet::wound(Object&) {}
+void bullet::wound(Object& target) {
+  if (auto* head = target.get<EN_HEAD>()) head->damager(damage);
+  if (auto* legs = target.get<EN_FOOT>()) legs->damager(damage);
+  if (auto* enemy = target.get<Enemy>()) PrefsName == "mw" ? enemy->takeBlow(damage) : enemy->takeShot(damage);
+  if (target.getInParents<Enemy>()) countHitLanded();
+}
 
 }  // namespace shabgard

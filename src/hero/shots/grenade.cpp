@@ -10,6 +10,7 @@
 #include "platform/physics/queries.h"
 #include "platform/physics/shapes.h"
 #include "platform/render/sprite.h"
+#include "world/enemies/ranged_enemy.h"
 
 namespace shabgard {
 namespace {
@@ -73,7 +74,21 @@ Routine FRAGEXPLO::burnFuse(float damage, float seconds) {
   object().destroy();
 }
 
-void FRAGEXPLO::Attackblast() { goOff(true); }
+void FRAGEXPLO::Attackblast() {
+  goOff(true);
+  for (const Shape* shape : within(enemylayers)) {
+    if (auto* enemy = shape->object().getInParents<EnemyBase>()) {
+      enemy->takedamageENBL(attackdamage, "gn");
+      countHitLanded();
+    }
+  }
+  for (const Shape* shape : within(enemyarrowlayers)) {
+    if (auto* archer = shape->object().getInParents<ENEMYARROWMAN>()) {
+      archer->takedamageENBL(attackdamage);
+      countHitLanded();
+    }
+  }
+}
 
 Routine FRAGEXPLO::spreadCloud(float damage) {
   attackdamage = damage;
@@ -95,7 +110,16 @@ void FRAGEXPLO::Attack() {
   }
 }
 
-void FRAGEXPLO::poisonOneEnemy() {}
+void FRAGEXPLO::poisonOneEnemy() {
+  for (const LayerMask layers : {enemylayers, enemyarrowlayers}) {
+    for (const Shape* shape : within(layers)) {
+      auto* enemy = shape->object().getInParents<Enemy>();
+      if (!enemy || c != 0) continue;
+      enemy->takeShot(attackdamage);
+      countTarget();
+    }
+  }
+}
 
 void FRAGEXPLO::countTarget() {
   ++c;
