@@ -22,7 +22,8 @@ class WEAPONSHOW_CANVAS : public Component {
   EXPOSE(SWORD, BOW, icon_SPRITE, icon_SPRITE2)
 };
 
-/// Adds the button of the equipped secondary class to the HUD, and that of its special skill if that is owned.
+/// Adds the button of the equipped secondary class to the HUD, and that of its special skill if that is
+/// owned.
 class guntypeshow : public Component {
  public:
   Ref<Object> ALLGUN;  ///< Where they go.

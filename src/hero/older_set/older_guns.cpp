@@ -18,9 +18,9 @@ struct ModelRange {
   Ref<Sprite> GunLoad::*model;
 };
 constexpr ModelRange kModels[] = {
-    {3, &GunLoad::PISTOL},    {8, &GunLoad::PISSHOTGUN}, {17, &GunLoad::SHAMKHAL}, {21, &GunLoad::SHOTGUN},
-    {22, &GunLoad::SHAMKHAL}, {24, &GunLoad::SHOTGUN},   {31, &GunLoad::DPIS},     {32, &GunLoad::DOMPAR},
-    {33, &GunLoad::SHOTGUN},  {40, &GunLoad::DOMPAR},    {41, &GunLoad::PISTOL},   {42, &GunLoad::SHOTGUN},
+    {3, &GunLoad::PISTOL},     {8, &GunLoad::PISSHOTGUN}, {17, &GunLoad::SHAMKHAL}, {21, &GunLoad::SHOTGUN},
+    {22, &GunLoad::SHAMKHAL},  {24, &GunLoad::SHOTGUN},   {31, &GunLoad::DPIS},     {32, &GunLoad::DOMPAR},
+    {33, &GunLoad::SHOTGUN},   {40, &GunLoad::DOMPAR},    {41, &GunLoad::PISTOL},   {42, &GunLoad::SHOTGUN},
     {43, &GunLoad::PISSHOTGUN}};
 
 }  // namespace

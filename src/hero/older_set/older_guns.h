@@ -13,9 +13,9 @@ class Sprite;
 class GunLoad : public Component {
  public:
   Ref<Sprite> PISTOL, PISSHOTGUN, SHOTGUN, SHAMKHAL, DPIS, DPIS2, DOMPAR;  ///< The models; two make a pair.
-  List<Material> Gunmaterial;                                             ///< By id.
-  int a = 0;                                                              ///< The id read last.
-  int B = 0;                                                              ///< 1 shows it from the start.
+  List<Material> Gunmaterial;                                              ///< By id.
+  int a = 0;                                                               ///< The id read last.
+  int B = 0;                                                               ///< 1 shows it from the start.
 
   /// Shows the chosen gun's model in that gun's material.
   void GUNUP();
@@ -66,7 +66,8 @@ class playerAimCanvas : public Component {
 
   void update() override;
 
-  EXPOSE(playergun, player, gun, aimpistol, aimrifle, aimrifleshoty, aimoffpistol, aimrifleoff, aimrifleshotyoff)
+  EXPOSE(playergun, player, gun, aimpistol, aimrifle, aimrifleshoty, aimoffpistol, aimrifleoff,
+         aimrifleshotyoff)
 
  private:
   void draw(std::string_view trigger, std::string_view offTrigger);

@@ -86,7 +86,8 @@ void bullet::triggerBegin(Shape& other) {
 void bullet::wound(Object& target) {
   if (auto* head = target.get<EN_HEAD>()) head->damager(damage);
   if (auto* legs = target.get<EN_FOOT>()) legs->damager(damage);
-  if (auto* enemy = target.get<Enemy>()) PrefsName == "mw" ? enemy->takeBlow(damage) : enemy->takeShot(damage);
+  if (auto* enemy = target.get<Enemy>())
+    PrefsName == "mw" ? enemy->takeBlow(damage) : enemy->takeShot(damage);
   if (target.getInParents<Enemy>()) countHitLanded();
 }
 
