@@ -5,7 +5,10 @@
 
 namespace shabgard {
 
+void addCampComponents(ComponentTypes& types);
+
 void addProgressionComponents(ComponentTypes& types) {
+  addCampComponents(types);
   types.add<levelsystem>("levelsystem");
   types.add<levelshow>("levelshow");
 }

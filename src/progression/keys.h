@@ -21,6 +21,33 @@ inline constexpr IntKey campStage{"baselvl"};  ///< 0 to 7.
 inline constexpr IntKey wood{"wood"};
 inline constexpr IntKey cloth{"cloth"};
 inline constexpr IntKey stone{"stone"};
+inline constexpr IntKey resourcePacksBought{"resboughtcount"};
+
+// The levels of the camp's buildings, up to 8. The hall starts at 1, and the quest giver has one level.
+inline constexpr IntKey mainHall{"mainhall"};
+inline constexpr IntKey blacksmith{"blacksmith"};
+inline constexpr IntKey tailor{"tailor"};
+inline constexpr IntKey hunter{"hunter"};
+inline constexpr IntKey magicHouse{"magic"};
+inline constexpr IntKey questGiver{"quest_giver"};
+/// The kill challenge of a building's level, 1 to 7, has begun.
+constexpr FlagKey challengeBegun(const IntKey& building, int level) {
+  return FlagKey{building.name(), "ch", level}.marked("a");
+}
+
+constexpr FlagKey sideMissionOpen(int mission) { return FlagKey{"SIDE_M", mission}; }  ///< 1 to 4.
+constexpr FlagKey secretBall(int ball) { return FlagKey{"secret", ball}; }             ///< 0 to 7.
+inline constexpr FlagKey allSecretBalls{"weaponrew1_camp"};
+inline constexpr IntKey duelsWon{"cardwin"};
+inline constexpr IntKey duelsLost{"cardlose"};
+
+constexpr FlagKey decoration(int number) { return FlagKey{"tazin", number}.marked("-"); }  ///< 1 to 5.
+inline constexpr FlagKey rewardDecoration = FlagKey{"tazin_reward0"}.marked("-");
+constexpr FlagKey campBanner(int number) { return FlagKey{"banner", number}.marked("-"); }  ///< 1 to 4.
+inline constexpr IntKey decorationsBought{"tazinboughtcount"};
+/// The variant that stands on decoration place 1 to 3.
+constexpr IntKey decorationAt(int place) { return IntKey{"CAMP_TAZIN_", place}; }
+
 /// The camp's five rewards that strengthen the hero, from 1.
 constexpr FlagKey campSkillReward(int reward) { return FlagKey{"skillrew", reward}.marked("-"); }
 

@@ -3,6 +3,7 @@
 #include "platform/clock/random.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
+#include "progression/camp/materials.h"
 #include "progression/keys.h"
 #include "rewards/keys.h"
 
@@ -81,6 +82,7 @@ void CoinManager::ADDCoinMagicStone() { payCoins(kRareLuck.draw()); }
 void CoinManager::ADDCoinMohit() {
   textcoin->setEnabled(true);
   payCoins(1);
+  if (auto* notice = find<materialshower>()) notice->tellOf(kCloth.letter);
 }
 
 void CoinManager::ADDCoinMs() {

@@ -33,7 +33,7 @@ class CoinManager : public Component {
   void ADDCoincontactus();
   /// Now and then three coins, silently.
   void ADDCoinMagicStone();
-  /// One coin found in the surroundings.
+  /// One coin found in the surroundings, tucked into a bale of cloth.
   void ADDCoinMohit();
   /// Shows coins in place of gems, and now and then pays two.
   void ADDCoinMs();
