@@ -5,6 +5,7 @@
 #include "rewards/purses/coin_manager.h"
 #include "rewards/purses/social_link.h"
 #include "rewards/shop/store_main.h"
+#include "rewards/unlocks/unlock_hint.h"
 
 namespace shabgard {
 
@@ -13,6 +14,7 @@ void addRewardsComponents(ComponentTypes& types) {
   types.add<link>("link");
   types.add<pieceinventory>("pieceinventory");
   types.add<StoreMain>("StoreMain");
+  types.add<UnlockHint>("UnlockHint");
 }
 
 }  // namespace shabgard

@@ -50,6 +50,8 @@ std::vector<Object*> Binder::outward(const Numbers& candidates) const {
 }
 
 std::vector<Object*> Binder::resolve(std::string_view path, const Node& where) const {
+  const bool optional = path.ends_with('?');
+  if (optional) path.remove_suffix(1);
   std::vector<Object*> found{here_};
   bool first = true;
   for (const std::string_view name : split(path, '/')) {
@@ -73,7 +75,7 @@ std::vector<Object*> Binder::resolve(std::string_view path, const Node& where) c
       }
       next.insert(next.end(), fits.begin(), fits.end());
     }
-    if (next.empty() && outsiders_ == Outsiders::Refused) failUnknown(name, where);
+    if (next.empty() && !optional && outsiders_ == Outsiders::Refused) failUnknown(name, where);
     found = std::move(next);
     first = false;
   }

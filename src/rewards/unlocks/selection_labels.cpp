@@ -1,0 +1,32 @@
+#include "rewards/unlocks/selection_labels.h"
+
+#include "platform/ui/text.h"
+
+namespace shabgard {
+namespace {
+
+constexpr const char* kSelect = "انتخاب";
+constexpr const char* kSelected = "انتخاب شده";
+constexpr Color kSelectColor = Color::bytes(246, 239, 224);
+constexpr Color kSelectedColor = Color::bytes(255, 214, 92);
+
+}  // namespace
+
+void clearSelection(const SelectionLabels& labels) {
+  for (const Ref<Text>& label : labels) {
+    label->setText(kSelect);
+    label->color = kSelectColor;
+  }
+}
+
+void markSelected(const SelectionLabels& labels, int index) {
+  labels[index]->setText(kSelected);
+  labels[index]->color = kSelectedColor;
+}
+
+void selectOnly(const SelectionLabels& labels, int index) {
+  clearSelection(labels);
+  markSelected(labels, index);
+}
+
+}  // namespace shabgard
