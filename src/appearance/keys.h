@@ -12,6 +12,11 @@ namespace shabgard::keys {
 struct FacePart {
   IntKey chosen;
   IntKey preview;
+
+  /// Set once that sold entry is paid for. It is named as the preview is: `hair_test`, `hair_buy1`.
+  constexpr FlagKey bought(int sold) const {
+    return FlagKey{preview.name().substr(0, preview.name().find('_')), "_buy", sold};
+  }
 };
 /// What a preview key holds while nothing is tried on.
 inline constexpr int kNoPreview = 100;
@@ -23,6 +28,7 @@ inline constexpr FacePart ears{IntKey{"gosh"}, IntKey{"gosh_test"}};
 inline constexpr FacePart nose{IntKey{"nose"}, IntKey{"damagh_test"}};
 inline constexpr FacePart eyes{IntKey{"eye"}, IntKey{"eye_test"}};
 inline constexpr FacePart tattoo{IntKey{"tatto"}, IntKey{"tatto_test"}};
+inline constexpr std::array faceParts{hair, beard, brows, ears, nose, eyes, tattoo};
 
 inline constexpr IntKey skinTone{"skin_cl"};
 
@@ -60,5 +66,12 @@ inline constexpr FlagKey hairUnderHelmet{"hair_def"};
 inline constexpr FlagKey helmetOnLeaderboard{"helmet_lead"};
 
 inline constexpr IntKey shieldColor{"shield_cl"};
+
+// The profile.
+inline constexpr IntKey playerTitle{"nickname"};
+inline constexpr IntKey profileBanner{"banner"};
+inline constexpr IntKey heroSkin{"SKIN"};
+inline constexpr StringKey heroModel{"chracter"};  ///< "1" to "5"; empty until one is chosen.
+inline constexpr IntKey questHeroSkin{"questskin"};
 
 }  // namespace shabgard::keys

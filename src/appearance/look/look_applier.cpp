@@ -113,6 +113,7 @@ void custom_head::drawCape() {
   }
   dress(CAPE_PLACE, capemat, model);
   dress(CAPE_PLACE, capeShapes, model);
+  dress(capeTrim, capeTrims, model);
   CAPE_PLACE->object().setActive(model != kBare);
 }
 

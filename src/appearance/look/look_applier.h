@@ -20,6 +20,7 @@ class custom_head : public Component {
   Ref<Sprite> EARR_place, EARL_place;  ///< The right ear and the left.
   Ref<Sprite> EYEB_place, EYEF_place;  ///< The back layer of the eyes and the front one, which is dyed.
   Ref<Sprite> CAPE_PLACE, PISPLACE, Swordplace;
+  Ref<Sprite> capeTrim;                    ///< Lies on the cape and does not take its dye.
   Ref<Sprite> ShieldFPlace, ShieldBPlace;  ///< The shield's front and back.
   Ref<Object> Rifplace;                    ///< The main gun's holder.
 
@@ -33,7 +34,7 @@ class custom_head : public Component {
   List<Part> helmetmask, armormask, pantmask, glovemask, bootmask;
   List<Part> colorMask, colorMaskarmor, colorMaskpant, colorMaskglove, colorMaskboot;
   List<Material> capemat;
-  List<Picture> capeShapes;
+  List<Picture> capeShapes, capeTrims;
 
   // The weapons, by model and by colour id.
   List<Picture> pis_sprite, sword_sprite;
@@ -48,8 +49,8 @@ class custom_head : public Component {
          ShieldFPlace, ShieldBPlace, Rifplace, hairmaterial, rishmaterial, abromaterial, nosematerial,
          goshLmaterial, goshRmaterial, eyeFmaterial, eyeBmaterial, tatto, skinmaterial, helmetmask, armormask,
          pantmask, glovemask, bootmask, colorMask, colorMaskarmor, colorMaskpant, colorMaskglove,
-         colorMaskboot, capemat, capeShapes, pis_sprite, sword_sprite, weaponPmaterial, weaponSmaterial,
-         shieldmaterial, ONSTRT)
+         colorMaskboot, capemat, capeShapes, capeTrim, capeTrims, pis_sprite, sword_sprite, weaponPmaterial,
+         weaponSmaterial, shieldmaterial, ONSTRT)
 
  private:
   void dyeFace();

@@ -1,0 +1,36 @@
+#include "appearance/profile/showcase.h"
+
+#include "appearance/keys.h"
+#include "appearance/look/dressing.h"
+#include "online/backup/restore.h"
+#include "platform/store/preferences.h"
+#include "platform/ui/text.h"
+
+namespace shabgard {
+namespace {
+
+// In the small units of the showcase's stages.
+constexpr Vec2 kNearScale{178, 178}, kNearPlace{-178, -1486};
+constexpr Vec2 kFarScale{100, 100}, kFarPlace{-64, -579};
+constexpr Vec2 kBigBanner{183, 186}, kSmallBanner{103, 106};
+
+}  // namespace
+
+void size_change::start() { getinfo = find<getuserinfo>(); }
+
+void size_change::BIGGER() { pl->setLocalPose(kNearPlace, 0, kNearScale); }
+void size_change::Smaller() { pl->setLocalPose(kFarPlace, 0, kFarScale); }
+void size_change::banner_BIG() { banner->setScale(kBigBanner); }
+void size_change::banner_SMALL() { banner->setScale(kSmallBanner); }
+
+void size_change::nickname_Set() {
+  const int title = prefs().get(keys::playerTitle);
+  if (getinfo && getinfo->nick1.has(title)) nicknameshowcase->setText(getinfo->nick1[title]);
+}
+
+void size_change::BackgroundChange() {
+  a = back.has(a + 1) ? a + 1 : 0;
+  dress(backbase, back, a);
+}
+
+}  // namespace shabgard
