@@ -27,6 +27,9 @@ constexpr float kLeastRunTilt = 0.4f;
 constexpr float kRunSmoothing = 0.18f;
 constexpr float kWalkSmoothing = 0.002f;
 
+constexpr float kCreepSpeed = 3;
+constexpr float kStandingGrip = 6;
+
 constexpr float kDeathCrySeconds = 5;
 
 }  // namespace
@@ -74,6 +77,13 @@ void Walker::step() {
     animator->setFloat("fallSpeed", -rb->velocity().y);
   }
   jump = false;
+  gripWhenStanding();
+}
+
+/// His feet are smooth, so that the mover alone decides his speed. At rest they must hold him on a slope.
+void Walker::gripWhenStanding() {
+  const bool standing = horizontalmove == 0 && horizontalmove1 == 0 && std::abs(rb->velocity().x) < kCreepSpeed;
+  if (auto* legs = object().get<Capsule>()) legs->friction = standing ? kStandingGrip : 0;
 }
 
 void Walker::stop() {

@@ -79,6 +79,9 @@ class Walker : public Component {
   /// Leaves the evade layer after `seconds`.
   Routine Tagback(float seconds);
   virtual void endEvasion();
+
+ private:
+  void gripWhenStanding();
 };
 
 }  // namespace shabgard
