@@ -94,6 +94,7 @@ void playermovement::toggleCrouch() {
   const Ref<camerascript>& camera = camerascript::Instance;
   setUpright(standing);
   animator->setBool("crouch", !standing);
+  crouch_btn->setActive(!standing);  // He needs it to stand up; after that, a crouch zone shows it again.
   if (standing) {
     runandwalk();
     animator->setTrigger("idle");

@@ -82,7 +82,8 @@ void Walker::step() {
 
 /// His feet are smooth, so that the mover alone decides his speed. At rest they must hold him on a slope.
 void Walker::gripWhenStanding() {
-  const bool standing = horizontalmove == 0 && horizontalmove1 == 0 && std::abs(rb->velocity().x) < kCreepSpeed;
+  const bool standing =
+      horizontalmove == 0 && horizontalmove1 == 0 && std::abs(rb->velocity().x) < kCreepSpeed;
   if (auto* legs = object().get<Capsule>()) legs->friction = standing ? kStandingGrip : 0;
 }
 

@@ -3,6 +3,7 @@
 #include "hero/controller/hero_controller.h"
 #include "hero/effects/overlays.h"
 #include "hero/stones.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/shapes.h"
 #include "world/layers.h"
 
@@ -43,6 +44,9 @@ void playermovement::triggerStay(Shape& other) {
 }
 
 void playermovement::triggerEnd(Shape&) {
+  // Ducking itself takes his upper body out of a zone. And wherever he slides to, he must be able to stand
+  // up.
+  if (isCrouching() || animator->getBool("crouch")) return;
   crouch_btn->hide();
   setUpright(true);
 }

@@ -8,8 +8,8 @@ namespace {
 TEST(StickAngle, GivesADegreeForEachBand) {
   const std::optional<float> unchanged;
   const std::pair<float, std::optional<float>> cases[] = {
-      {0.f, -79},   {0.01f, unchanged}, {-0.01f, unchanged}, {0.04f, -78}, {-0.04f, -80}, {0.27f, -66},
-      {0.28f, unchanged}, {0.3f, -65},  {0.5f, -55},         {1.f, -31},   {-1.f, -128}};
+      {0.f, -79},         {0.01f, unchanged}, {-0.01f, unchanged}, {0.04f, -78}, {-0.04f, -80}, {0.27f, -66},
+      {0.28f, unchanged}, {0.3f, -65},        {0.5f, -55},         {1.f, -31},   {-1.f, -128}};
   for (const auto& [tilt, angle] : cases) EXPECT_EQ(stickAngle(tilt), angle) << tilt;
 }
 

@@ -1,6 +1,6 @@
+#include "platform/render/camera.h"
 #include "hero/camera/camera_script.h"
 #include "hero/hero_test.h"
-#include "platform/render/camera.h"
 
 namespace shabgard {
 namespace {
@@ -10,7 +10,8 @@ using HeroCamera = HeroTest;
 TEST_F(HeroCamera, OverlappingZoomsEndWhereTheyBegan) {
   const FollowCamera& camera = *find<FollowCamera>();
   const float usual = camera.distance;
-  const char* const zooms[] = {"doublejump", "crouchcam\ncall camerascript.crouchoutcam", "zoomerback -5", "jumphighy"};
+  const char* const zooms[] = {"doublejump", "crouchcam\ncall camerascript.crouchoutcam", "zoomerback -5",
+                               "jumphighy"};
   for (const char* first : zooms) {
     for (const char* second : zooms) {
       for (const float gap : {0.5f, 1.9f, 3.5f}) {

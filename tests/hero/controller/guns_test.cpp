@@ -19,10 +19,10 @@ TEST_F(HeroGuns, TheChosenGunAndItsUpgradesDecideEveryNumber) {
     float damage, reload, interval;
   };
   const Case cases[] = {
-      {MainGun, 0, 0, 0, 24, 72, 1, 12, 1.85f, 0.31f},   {MainGun, 0, 1, 0, 24, 80, 1, 13, 1.8f, 0.31f},
-      {MainGun, 2, 4, 2, 8, 48, 4, 10.5f, 2.75f, 0.96f}, {MainGun, 3, 4, 0, 5, 28, 1, 54, 2.35f, 1.25f},
+      {MainGun, 0, 0, 0, 24, 72, 1, 12, 1.85f, 0.31f},    {MainGun, 0, 1, 0, 24, 80, 1, 13, 1.8f, 0.31f},
+      {MainGun, 2, 4, 2, 8, 48, 4, 10.5f, 2.75f, 0.96f},  {MainGun, 3, 4, 0, 5, 28, 1, 54, 2.35f, 1.25f},
       {MainGun, 7, 3, 2, 13, 64, 3, 9.66f, 2.15f, 0.34f}, {Pistol, 2, 4, 1, 7, 68, 2, 9.5f, 0.85f, 0.5f},
-      {Pistol, 3, 0, 0, 16, 48, 1, 4, 1.5f, 0.1f},       {Pistol, 7, 4, 2, 28, 132, 1, 9, 1.55f, 0.24f},
+      {Pistol, 3, 0, 0, 16, 48, 1, 4, 1.5f, 0.1f},        {Pistol, 7, 4, 2, 28, 132, 1, 9, 1.55f, 0.24f},
       {MainGun, 1, 1, 2, 21, 0, 1, 11, 1.1f, 0.16f},  // A level that is not sold.
   };
   for (const Case& each : cases) {
@@ -88,7 +88,8 @@ TEST_F(HeroGuns, Kits) {
          expect playercombat.lightdmg == 34
          expect dash.sec == 1.5)",
        "ground-second-hero"},
-      {"an unknown gun has nothing to fire", "pref int weaponR 9", "press Fire\nexpect playermovement.ammo == 0"},
+      {"an unknown gun has nothing to fire", "pref int weaponR 9",
+       "press Fire\nexpect playermovement.ammo == 0"},
   });
 }
 

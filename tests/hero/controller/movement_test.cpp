@@ -66,7 +66,9 @@ TEST_F(HeroMovement, JumpsFromTheGroundOnlyAndTakesAimAgain) {
   play("press Jump\nwait 0.3\npress Jump\nexpect pref int Jump == 1\nwait 3");
   EXPECT_EQ(controller().animator->layerWeight("Aim Layer"), 1);
 
-  play("press Crouch\nwait 0.3\npress Jump\npress Jump2\nexpect pref int Jump == 1\nexpect pref int Jumpdouble == 0");
+  play(
+      "press Crouch\nwait 0.3\npress Jump\npress Jump2\nexpect pref int Jump == 1\nexpect pref int "
+      "Jumpdouble == 0");
   EXPECT_NEAR(travel("stick 1 0\nwait 3"), 0, 0.01);
   EXPECT_EQ(controller().animator->layerWeight("Aim Layer"), 1);
   EXPECT_GT(travel("press Crouch\nwait 1"), 8);
@@ -100,7 +102,8 @@ TEST_F(HeroMovement, Speeds) {
          wait 21
          expect pref string speedboost == "off"
          expect playermovement.runspeed == 160)"},
-      {"the first equipped class sets the recovery", "pref string pisidle \"t\"\npref string mwidle \"t\"", R"(
+      {"the first equipped class sets the recovery", "pref string pisidle \"t\"\npref string mwidle \"t\"",
+       R"(
          call playermovement.SlowAfterFire
          wait 0.9
          expect playermovement.runspeed == 0

@@ -35,17 +35,19 @@ class Mashing : public HeroTest, public testing::WithParamInterface<int> {
 TEST_P(Mashing, NeverLeavesHimStuck) {
   play(concat("pref int weaponS ", GetParam(), "\npref int weaponR ", GetParam(), "\npref float pl_armor 0"));
   enter("ground");
+  place("{tag: GR2, layer: heroZone, Box: {size: [12, 30], trigger: true}}");  // He can crouch here.
   const int lightDamage = melee().lightdmg;
   Random random(GetParam());
 
-  for (int round = 0; round < 12; ++round) {
+  for (int round = 0; round < 40; ++round) {
     SCOPED_TRACE(round);
     hero().setPosition({});
     mash(random, 240);
-    play("wait 1.5");
+    play("wait 3");
+    if (controller().isCrouching()) play("tap Crouch/Face\nwait 0.5");
     ASSERT_EQ(hero().layer(), layers::kHero);
     ASSERT_TRUE(controller().animator->enabled());
-    ASSERT_TRUE(controller().animator->inState("Idle") || hero().position().y > 1) << controller().animator->state;
+    ASSERT_EQ(controller().animator->state, "Idle");
 
     const float from = hero().position().x;
     play("stick 1 0\nwait 1\nstick 0 0");
@@ -53,7 +55,8 @@ TEST_P(Mashing, NeverLeavesHimStuck) {
   }
   play("wait 12\nexpect playermovement.runspeed == 160");
   EXPECT_EQ(melee().lightdmg, lightDamage);
-  EXPECT_GT(prefs().get(keys::dashes) * prefs().get(keys::jumps) * melee().attackdamage, 0) << "the keys did nothing";
+  EXPECT_GT(prefs().get(keys::dashes) * prefs().get(keys::jumps) * melee().attackdamage, 0)
+      << "the keys did nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySword, Mashing, testing::Range(0, 9));

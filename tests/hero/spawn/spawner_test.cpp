@@ -7,7 +7,9 @@ using HeroSpawner = HeroTest;
 
 TEST_F(HeroSpawner, PreparesHimForTheLevel) {
   play("scene empty");
-  place("{at: [7, 3], playershow: {pl: hero/hero, checkpointdontspawn: f, rot: 180, Chill: t, weps: f, noammo: t}}");
+  place(
+      "{at: [7, 3], playershow: {pl: hero/hero, checkpointdontspawn: f, rot: 180, Chill: t, weps: f, noammo: "
+      "t}}");
   frames(2);
   EXPECT_FLOAT_EQ(hero().position().x, 7);
   EXPECT_EQ(controller().facing(), -1);
