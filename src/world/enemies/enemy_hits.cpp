@@ -56,6 +56,7 @@ void Enemy::showDamage(float damage) {
 void Enemy::wearShield(float damage) {
   healthSH -= damage;
   healthbarSH->setFill(healthSH / starthealthSH);
+  animator->setBool("shieldBroken", !shielded());
 }
 
 void Enemy::bleed(float damage) {

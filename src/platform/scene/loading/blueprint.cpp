@@ -56,7 +56,7 @@ class Expansion {
 
     Node::Entries own;
     for (const auto& [key, property] : description.entries()) {
-      if (!isDirective(key)) own.emplace_back(key, value(property));
+      if (!isDirective(key)) own.emplace_back(value(Node(key, property.place())).text(), value(property));
     }
     target.properties = merged(target.properties, Node(std::move(own), description.place()));
 
