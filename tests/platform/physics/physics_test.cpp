@@ -120,7 +120,7 @@ TEST_F(PhysicsTest, ALedgeCarriesOnlyWhatGotWhollyAboveIt) {
 
 TEST_F(PhysicsTest, APlatformCarriesItsChildren) {
   Object& platform = place("{name: Lift, layer: ground, Box: {size: [8, 1], offset: [0, -0.5]}}");
-  Object& hero = walker("[0, 0.1]");
+  Object& hero = walker("[0, 1]");
   play("wait 1");
   hero.setParent(&platform);
   for (int frame = 0; frame < 100; ++frame) {
@@ -149,7 +149,7 @@ TEST_F(PhysicsTest, TriggersMeetEveryKindOfBodyAndTellShapeAndBody) {
   const Feeler& zone =
       *place("{name: Zone, layer: heroZone, Box: {size: 20, trigger: true}, Feeler: {}}").get<Feeler>();
   place("{name: Scenery, layer: PLAYER, Box: {}}");
-  place("{name: Filtered, layer: enemy, Body: {kind: kinematic}, Box: {}}");
+  place("{name: Filtered, layer: debris, Body: {kind: kinematic}, Box: {}}");
   place("{name: Fixed, layer: PLAYER, Body: {kind: fixed}, Circle: {}}");
   Object& carrier = place(R"({Body: {kind: kinematic}, Feeler: {},
       children: [{name: Aura, layer: PLAYER, Capsule: {trigger: true}, Feeler: {}}]})");
