@@ -40,6 +40,23 @@ TEST_F(LevelObject, ASignSpeaksWhileTheHeroIsNear) {
   play("expect sign.uiobject.active == false");
 }
 
+TEST_F(LevelObject, SomeButtonsAreOfferedOnlyFacingOneWay) {
+  place("{use: level/facing-action, at: [10, 0], with: {side: -1}}");
+  walkTo(12);
+  play("expect carrysign.uiobject.active == false");
+  walkTo(9);
+  play("expect carrysign.uiobject.active == true");
+  walkTo(12);
+  play("expect carrysign.uiobject.active == false");
+}
+
+TEST_F(LevelObject, AHealZoneHealsEnemiesAlone) {
+  place("use: level/heal-zone");
+  play("set playermovement.health 50\nspawn enemies/swordsman 70 0\nwait 0.5\nset EnemyBase.health 30");
+  place("{use: level/heal-zone, at: [70, 0]}");
+  play("wait 0.3\nexpect EnemyBase.health == 50\nexpect playermovement.health < 55");
+}
+
 TEST_F(LevelObject, ALiftCarriesTheHeroUntilHeStepsOff) {
   place("{use: level/lift, at: [0, 3], with: {x: 30, y: 8, seconds: 16}}");
   play("tap Jump\nwait 8.5");
