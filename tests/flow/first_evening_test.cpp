@@ -65,7 +65,9 @@ class FirstEvening : public GameTest {
 TEST_F(FirstEvening, FromTheStartScreenThroughTheFirstLevel) {
   const TemporaryFolder folder;
   restart(folder.file("save.db"));
-  play("tap Understood\ntap Begin\nwait 1\ntap Accept\nwait 1.2\ntap NewGame\nwait 5\nexpect scene == \"lvl1\"");
+  play(
+      "tap Understood\ntap Begin\nwait 1\ntap Accept\nwait 1.2\ntap NewGame\nwait 5\nexpect scene == "
+      "\"lvl1\"");
 
   // The road, and the first two swordsmen with the gun.
   jumpAt(64);
@@ -77,7 +79,9 @@ TEST_F(FirstEvening, FromTheStartScreenThroughTheFirstLevel) {
   // The bazaar with the sword, and then a false step into the spikes.
   play("tap SwordSlot");
   climbTheRoofs();
-  play("expect pref int endeadcount == 5\nwait 0.6\nstick 0 0\nwait 1\nexpect gamemanager.gamehasended == true");
+  play(
+      "expect pref int endeadcount == 5\nwait 0.6\nstick 0 0\nwait 1\nexpect gamemanager.gamehasended == "
+      "true");
   play("wait 3\nexpect gamemanager.gamehasended == false");
   ASSERT_NEAR(x(), 368, 1) << "he resumes at the first checkpoint";
 
@@ -99,7 +103,8 @@ TEST_F(FirstEvening, FromTheStartScreenThroughTheFirstLevel) {
   EXPECT_GT(coins, 0);
   EXPECT_GT(level, 1);
   restart(folder.file("save.db"));
-  play(concat("tap Begin\nwait 1.2\nexpect text \"", coins, "\"\nexpect continue_level.button_continue.active == true"));
+  play(concat("tap Begin\nwait 1.2\nexpect text \"", coins,
+              "\"\nexpect continue_level.button_continue.active == true"));
   EXPECT_EQ(prefs().get(keys::heroLevel), level);
   EXPECT_EQ(prefs().get(keys::experience), experience);
 }
