@@ -32,5 +32,16 @@ TEST_F(HeroCamera, ANewShakeReplacesTheRunningOne) {
   EXPECT_EQ(find<FollowCamera>()->noise, 0);
 }
 
+TEST_F(HeroCamera, TheSwitchHandsShakesToTheCameraThatFollows) {
+  play("scene obstacles\ncall camswitcher.switchtocam1\nwait 2");
+  EXPECT_EQ(camerascript::Instance->object().name(), "WideCamera");
+  EXPECT_GT(mainCamera()->distance, 40);
+  play("call camswitcher.switchtocam2\nwait 3");
+  EXPECT_NEAR(mainCamera()->eye().x, 30, 0.5);
+  play("call camswitcher.switchtocam1\ncall camswitcher.switchtocam0\nwait 3");
+  EXPECT_EQ(camerascript::Instance->object().name(), "Follow");
+  EXPECT_NEAR(mainCamera()->eye().x, 0, 0.5);
+}
+
 }  // namespace
 }  // namespace shabgard
