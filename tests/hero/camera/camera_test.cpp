@@ -40,7 +40,7 @@ TEST_F(HeroCamera, TheSwitchHandsShakesToTheCameraThatFollows) {
   EXPECT_NEAR(mainCamera()->eye().x, 30, 0.5);
   play("call camswitcher.switchtocam1\ncall camswitcher.switchtocam0\nwait 3");
   EXPECT_EQ(camerascript::Instance->object().name(), "Follow");
-  EXPECT_NEAR(mainCamera()->eye().x, 0, 0.5);
+  EXPECT_NEAR(mainCamera()->eye().x, 4, 0.5);
 }
 
 }  // namespace

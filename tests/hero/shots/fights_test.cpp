@@ -86,7 +86,7 @@ TEST_F(HeroFights, TheStormSwordsFieldWoundsWhoStepsIn) {
 
 TEST_F(HeroFights, TheFlamethrowerAndTheDroneWound) {
   const Enemy& enemy = dummy(11);
-  play("press WEP_FL\npress FireFL\nwait 1\npress FireFL_OUT\nwait 0.2");
+  play("press WEP_FL\npress FireFL\nwait 0.3\npress FireFL_OUT\nwait 0.2");
   const float burnt = wound(enemy);
   EXPECT_GT(burnt, 0);
   play("call playermovement.DroneActive 2\nwait 2.1\nexpect playermovement.Good_Drone.active == false");
