@@ -61,7 +61,9 @@ TEST_F(HeroFights, AGrenadeHitsEveryoneNearItButTheHero) {
   const Enemy &first = dummy(4), &second = dummy(-4, "archer"), &far = dummy(25);
   play("pref int skill12 4\nspawn hero/blasts/grenade 0 1\nwait 2.1");
   EXPECT_EQ(wound(first), 0);
-  play("set playermovement.health 100\nwait 0.2\nexpect playermovement.health == 100\nexpect count FRAGEXPLO == 0");
+  play(
+      "set playermovement.health 100\nwait 0.2\nexpect playermovement.health == 100\nexpect count FRAGEXPLO "
+      "== 0");
   EXPECT_EQ(wound(first), 46);
   EXPECT_EQ(wound(second), 46);
   EXPECT_EQ(wound(far), 0);
