@@ -28,8 +28,8 @@ Node::Node(Items items, Place place) {
 }
 
 Node::Node(Entries entries, Place place) {
-  const bool variables =
-      std::ranges::any_of(entries, [](auto& entry) { return entry.second.hasVariables(); });
+  const bool variables = std::ranges::any_of(
+      entries, [](auto& entry) { return entry.first == "each" || entry.second.hasVariables(); });
   data_ = std::make_shared<Data>(Data{Kind::Map, std::move(place), variables, {}, {}, std::move(entries)});
 }
 

@@ -42,6 +42,7 @@ TEST_F(Loading, RowsRepeatOverATableAndAreGatheredByPattern) {
   EXPECT_THAT(namesOf(rows.children()), ElementsAre("Row1", "Row2", "Row3", "Dear1"));
   EXPECT_THAT(namesOf(probe("Rows").targets), ElementsAre("Lock-fig", "Lock-quince"));
   EXPECT_THAT(probe("Rows").numbers, ElementsAre(30, 51, 32));
+  EXPECT_THAT(place("Probe: {numbers: {repeat: 2, each: 7}}").get<Probe>()->numbers, ElementsAre(7, 7));
 }
 
 TEST_F(Loading, AMapPlacesItsLegendAroundTheOriginAcrossStrips) {
