@@ -30,6 +30,7 @@ constexpr IntKey upgradeLevel(WeaponKind kind, int model, int rarity, int slot) 
 
 // The older weapon set.
 inline constexpr IntKey olderGun{"Gun"};
+inline constexpr StringKey olderGunClass{"GUNTYPE"};
 inline constexpr IntKey olderSwordColour{"weapon_cl"};
 /// Set while a weapon of that class ("sword", "bow", "shoty"...) is equipped.
 constexpr FlagKey classEquipped(std::string_view weaponClass) { return FlagKey{weaponClass, "idle"}; }

@@ -12,6 +12,7 @@ namespace shabgard {
 void addCampaignComponents(ComponentTypes& types);
 void addMenuComponents(ComponentTypes& types);
 void addSettingsComponents(ComponentTypes& types);
+void addSpaceComponents(ComponentTypes& types);
 void addStoryComponents(ComponentTypes& types);
 
 void addFlowComponents(ComponentTypes& types) {
@@ -25,6 +26,7 @@ void addFlowComponents(ComponentTypes& types) {
   addCampaignComponents(types);
   addMenuComponents(types);
   addSettingsComponents(types);
+  addSpaceComponents(types);
   addStoryComponents(types);
 }
 

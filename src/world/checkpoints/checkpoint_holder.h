@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "platform/scene/component.h"
 
 namespace shabgard {
@@ -10,6 +12,8 @@ class CHECKPOINTMNG : public Component {
  public:
   static inline Ref<CHECKPOINTMNG> instance;
   Vec2 lastcheckpoinpos;  ///< The checkpoint touched last; until then the level's start.
+  /// The conversations of this play that are over, each with the answer that was given in it.
+  std::map<std::string, int> told;
 
   void start() override;
   /// Forgets the checkpoint, on leaving the level.
