@@ -36,6 +36,7 @@ void Portrait::present(const CastMember& member) {
   figure_->destroy();
   figure_ = nullptr;
   if (stand && !who.figure.empty()) figure_ = Template::named(who.figure).spawnIn(stand->object());
+  figure_->setScale({1, 1});  // The tall and the short are framed alike.
 }
 
 void Portrait::setSpeaking(bool speaking) {

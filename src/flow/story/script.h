@@ -19,7 +19,7 @@ class Script : public Component {
   List<Ref<Portrait>> portraits;
   Ref<Text> words;
   bool timed = false;  ///< A line passes by itself, once there has been time to read it.
-  float pause = 0;     ///< Seconds for which a new line ignores `next`.
+  float pause = 0;     ///< Seconds that a line stays at the least.
   Event turned;        ///< For each line but the first, with its index.
   Event ended;
   int line = 0;

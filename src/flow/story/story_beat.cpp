@@ -11,17 +11,22 @@
 namespace shabgard {
 namespace {
 
+constexpr std::string_view kPromptTag = "talkPrompt";
+
 bool holdsTheStage(const StoryBeat* beat) { return beat->telling && !beat->passing; }
 
 }  // namespace
 
 void StoryBeat::wake() {
+  for (const auto& child : object().children()) {
+    if (child->hasTag(kPromptTag)) prompt_ = *child;
+  }
   const Vec2 place = object().position();
   identity_ = concat(object().path(), " ", toText(place.x), " ", toText(place.y));
 }
 
 void StoryBeat::start() {
-  if (prompt && !repeatable() && recall()) conclude();
+  if (prompt_ && !repeatable() && recall()) conclude();
 }
 
 // The hero's own timers give him his speed back after a shot or a throw.
@@ -40,7 +45,7 @@ Routine StoryBeat::begin() {
     if (other.passing) other.finish();
   });
   telling = true;
-  prompt->hide();
+  prompt_->hide();
   screen->show();
   if (passing) remember();
   if (auto* level = find<gamemanager>(); level && !passing) level->PLSTOP();
@@ -56,7 +61,7 @@ void StoryBeat::finish() {
 }
 
 void StoryBeat::conclude() {
-  prompt->setActive(repeatable());
+  prompt_->setActive(repeatable());
   if (std::exchange(concluded_, true) && !repeatable()) return;
   outcomes[answer_].fire();
   afterwards.fire();

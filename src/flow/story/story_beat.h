@@ -10,7 +10,6 @@ namespace shabgard {
 class StoryBeat : public Component {
  public:
   Ref<Object> screen;  ///< Shown while it is told.
-  Ref<Object> prompt;  ///< The button that begins it, if one does.
   bool passing = false;  ///< The hero goes on meanwhile, and any other conversation cuts it short.
   IntKey once;           ///< Where to remember it for good, and not just for this play.
   List<Event> outcomes;  ///< What follows from each answer.
@@ -25,16 +24,17 @@ class StoryBeat : public Component {
   void choose(int answer) { answer_ = answer; }
   void finish();
 
-  EXPOSE(screen, prompt, passing, once, outcomes, afterwards, telling, begin, choose, finish)
+  EXPOSE(screen, passing, once, outcomes, afterwards, telling, begin, choose, finish)
 
  private:
   /// A conversation that the player asks for and that decides nothing can be had again.
-  bool repeatable() const { return prompt && outcomes.empty(); }
+  bool repeatable() const { return prompt_ && outcomes.empty(); }
   /// Whether it has been told; if so, the answer of that time is the chosen one again.
   bool recall();
   void remember();
   void conclude();
 
+  Ref<Object> prompt_;  ///< The child with the button that begins it, if one does.
   std::string identity_;
   int answer_ = 0;
   bool concluded_ = false;
