@@ -52,12 +52,12 @@ inline constexpr IntKey goodMindChoices{"goodmindchoice"};
 inline constexpr IntKey goodHeartChoices{"goodheartchoice"};
 inline constexpr IntKey goodAngerChoices{"goodangerchoice"};
 inline constexpr IntKey finalStoryBar{"bar"};
-constexpr StringKey storyPath(int path) { return StringKey{"PATH", path}; }  ///< "G", "D", "B" or "R".
+constexpr StringKey storyPath(int path) { return StringKey{"PATH", path}; }         ///< "G", "D", "B" or "R".
 constexpr FlagKey ladanTrusted(int time) { return FlagKey{"ladan_choice", time}; }  ///< 1 or 2.
-inline constexpr StringKey yazdanChoice{"yazdan_choice1"};  ///< "t": Kian shot him.
-inline constexpr StringKey samanChoice{"saman_choice"};     ///< "t": he lives.
-inline constexpr StringKey pooriaChoice{"pooria_choice1"};  ///< "t": he lives.
-inline constexpr StringKey raminChoice{"ramin_choice1"};    ///< "leave", "stay" or "kill".
+inline constexpr StringKey yazdanChoice{"yazdan_choice1"};                          ///< "t": Kian shot him.
+inline constexpr StringKey samanChoice{"saman_choice"};                             ///< "t": he lives.
+inline constexpr StringKey pooriaChoice{"pooria_choice1"};                          ///< "t": he lives.
+inline constexpr StringKey raminChoice{"ramin_choice1"};  ///< "leave", "stay" or "kill".
 // Who has been met: "-", and "--" further on.
 inline constexpr StringKey khodayarMet{"khodayar"};
 inline constexpr StringKey sasanMet{"sasan"};

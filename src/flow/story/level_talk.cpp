@@ -38,7 +38,8 @@ void DIAL_INGAME_MNG::ACTIVETXT(int line) {
 }
 
 void DIAL_INGAME_MNG::speak(const List<Clip>& voices, int line) {
-  if (voices.has(line) && !prefs().is(keys::voices, keys::voices.mark(false))) baseaud->playClip(voices[line]);
+  if (voices.has(line) && !prefs().is(keys::voices, keys::voices.mark(false)))
+    baseaud->playClip(voices[line]);
 }
 
 Routine DIAL_INGAME_MNG::GoNext(int page) {

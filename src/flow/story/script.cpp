@@ -31,7 +31,8 @@ Routine Script::say() {
   if (!spoken.who.id.empty()) pointOut(spoken.who);
 
   listening_ = false;
-  const float seconds = std::max(pause, timed ? kGlanceSeconds + spoken.text.size() / kBytesReadPerSecond : 0);
+  const float seconds =
+      std::max(pause, timed ? kGlanceSeconds + spoken.text.size() / kBytesReadPerSecond : 0);
   if (seconds > 0 && lines.has(line)) co_await wait(seconds);
   listening_ = true;
   if (!timed && lines.has(line)) co_return;

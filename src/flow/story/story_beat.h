@@ -9,7 +9,7 @@ namespace shabgard {
 /// a play: when the hero comes by again after a death, only what follows from it happens again.
 class StoryBeat : public Component {
  public:
-  Ref<Object> screen;  ///< Shown while it is told.
+  Ref<Object> screen;    ///< Shown while it is told.
   bool passing = false;  ///< The hero goes on meanwhile, and any other conversation cuts it short.
   IntKey once;           ///< Where to remember it for good, and not just for this play.
   List<Event> outcomes;  ///< What follows from each answer.

@@ -89,7 +89,8 @@ bool Player::tapIfShown(std::string_view name) {
 }
 
 bool Player::attendToTalk() {
-  return tapIfShown(concat("TalkAnswer", answer_)) || tapIfShown("TalkAnswer0") || tapIfShown("TalkNext");
+  return tapIfShown(concat("TalkAnswer", answer_)) || tapIfShown("TalkAnswer0") ||
+         tapIfShown("TalkAnswer1") || tapIfShown("TalkNext");
 }
 
 void Player::goTo(Vec2 goal) {

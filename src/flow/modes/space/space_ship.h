@@ -34,7 +34,8 @@ class spacetravel : public Component {
   /// Makes the boost ready again after a longer while.
   Routine NITROAGAIN();
 
-  EXPOSE(nitro, flashlight, life, rb, an, nitro_on, speed, speedup_down, boostbtn, Death, NITROEND, NITROAGAIN)
+  EXPOSE(nitro, flashlight, life, rb, an, nitro_on, speed, speedup_down, boostbtn, Death, NITROEND,
+         NITROAGAIN)
 
  private:
   bool flying() const;
