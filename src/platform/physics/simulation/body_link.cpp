@@ -82,6 +82,16 @@ void BodyLink::show(float fraction) {
   remember();
 }
 
+// A body turns about the middle of its solid shapes.
+void BodyLink::weigh() {
+  b2MassData data{std::max(body.mass, kSmallestMass), b2Vec2_zero, 0};
+  if (!body.freezeRotation) {
+    if (const b2AABB bounds = solidBounds({}); bounds.IsValid()) data.center = bounds.GetCenter();
+    data.I = data.mass * (kTurningRadius * kTurningRadius + data.center.LengthSquared());
+  }
+  solver.SetMassData(&data);
+}
+
 void BodyLink::beforeStep() {
   before_ = now_;
   solver.SetType(typeOf(body.kind));
@@ -92,12 +102,7 @@ void BodyLink::beforeStep() {
   if (gravityScale != solver.GetGravityScale()) solver.SetAwake(true);
   solver.SetGravityScale(gravityScale);
 
-  const float mass = std::max(body.mass, kSmallestMass);
-  const float inertia = body.freezeRotation ? 0 : mass * kTurningRadius * kTurningRadius;
-  if (solver.GetMass() != mass || solver.GetInertia() != inertia) {
-    const b2MassData data{mass, b2Vec2_zero, inertia};
-    solver.SetMassData(&data);
-  }
+  weigh();
 
   const Vec2 free{body.freezeX ? 0.f : 1.f, body.freezeY ? 0.f : 1.f};
   solver.SetLinearVelocity(toMetres(body.velocity_ * free));
@@ -123,8 +128,8 @@ void BodyLink::afterStep() {
   if ((body.freezeX && to.x != from.x) || (body.freezeY && to.y != from.y)) place();
 }
 
-b2AABB BodyLink::solidBounds() const {
-  const b2Transform pose = before_.inMetres();
+b2AABB BodyLink::solidBounds(const Pose& at) const {
+  const b2Transform pose = at.inMetres();
   b2AABB bounds{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
   for (const b2Fixture* fixture = solver.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
     if (!fixture->IsSensor()) bounds.Combine(boundsOf(*fixture->GetShape(), pose));

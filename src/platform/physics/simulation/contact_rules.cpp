@@ -17,7 +17,7 @@ bool stops(const b2Fixture& piece, const b2Fixture& other, b2Vec2 normal, b2Vec2
   if (!(shape.oneWay || ShapeLink::isLedge(piece)) || !visitor) return true;
 
   // The whole body has to be clear of it, or a figure would hang from a ledge by its upper shape.
-  const b2AABB bounds = visitor->solidBounds();
+  const b2AABB bounds = visitor->solidBounds(visitor->before());
   if (shape.reversed) return normal.y < -kLeastUpward && bounds.upperBound.y < point.y + kSinkAllowed;
   return normal.y > kLeastUpward && bounds.lowerBound.y > point.y - kSinkAllowed;
 }

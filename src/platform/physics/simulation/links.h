@@ -44,8 +44,8 @@ class BodyLink {
 
   const Pose& before() const { return before_; }
   const Pose& now() const { return now_; }
-  /// The lowest and the highest point of its solid shapes before the last step, in metres.
-  b2AABB solidBounds() const;
+  /// The box about its solid shapes, were it `at` that pose, in metres.
+  b2AABB solidBounds(const Pose& at) const;
 
   Body& body;
   b2Body& solver;
@@ -55,6 +55,7 @@ class BodyLink {
  private:
   void place();
   void remember();
+  void weigh();
 
   Pose before_;
   Pose now_;
