@@ -90,6 +90,13 @@ TEST_F(EnemyTest, WithoutLegsEveryWayOfFightingGoesOn) {
   }
 }
 
+TEST_F(EnemyTest, TheSwordReachesACrawlerForAsLongAsItLives) {
+  const Enemy& enemy = meet("swordsman", 6, "EnemyBase: {footgethurt: true}");
+  play("wait 1\nset playercombat.attackdamage 60");
+  for (int swing = 0; swing < 3; ++swing) play("call playercombat.Attack\nwait 0.3");
+  EXPECT_EQ(enemy.health, -20);
+}
+
 TEST_F(EnemyTest, AKickThrowsAnEnemyBackAndPausesIt) {
   Enemy& enemy = meet("swordsman", 8);
   enemy.TAKEAKICK(10);

@@ -59,10 +59,10 @@ TEST_F(EnemyTest, AStrikeRestsAfterAHit) {
 TEST_F(EnemyTest, TheShieldStopsShotsAlsoWhileItParries) {
   for (const char* tag : {"shield", "shieldparry"}) {
     enterGround();
-    hero().shield->show();
+    play("hold ShieldButton\nwait 0.6");
     hero().shield->setTag(tag);
     const int hits = shieldHits();
-    play("spawn enemies/shots/long-round 20 7\nwait 0.6\nexpect count projectile == 0");
+    play("spawn enemies/shots/long-round 20 7\nwait 0.6\nexpect count projectile == 0\nrelease");
     EXPECT_EQ(harm(), 0) << tag;
     EXPECT_EQ(shieldHits(), hits - 1) << tag;
   }
@@ -107,10 +107,10 @@ TEST_F(EnemyTest, AFlyingShooterHoldsBetweenItsTwoDistances) {
 }
 
 TEST_F(EnemyTest, LightningStrikesFromAboveTheHero) {
-  place(R"({lightning_attack: {a: 1, dest: [Sky]}, children: [{name: Sky}],
-            arrowshot: {projectile: enemies/shots/long-round, shootplace: Sky}})");
+  place(R"({lightning_attack: {a: 1, dest: [Cloud]}, children: [{name: Cloud}],
+            arrowshot: {projectile: enemies/shots/long-round, shootplace: Cloud}})");
   play("wait 0.9\nexpect count projectile == 0");
-  EXPECT_NEAR(findByName("Sky")->position().y, 40, 0.2);
+  EXPECT_NEAR(findByName("Cloud")->position().y, 40, 0.2);
   play("wait 1");
   EXPECT_EQ(harm(), 16);
 }
