@@ -47,8 +47,9 @@ TEST_F(EnemyTest, HeadShotsShowTheDamageDealt) {
     const char* horde;
     float lost;
     const char* shown;
-  } kCases[] = {{"swordsman", "def", 30, "30"}, {"archer", "def", 30, "30"}, {"swordsman", "rush", 50, "50"},
-                {"helmeted", "def", 0, "15"},   {"cyborg", "def", 15, "15"}, {"shield-bearer", "def", 0, "30"}};
+  } kCases[] = {{"swordsman", "def", 30, "30"},  {"archer", "def", 30, "30"},
+                {"swordsman", "rush", 50, "50"}, {"helmeted", "def", 0, "15"},
+                {"cyborg", "def", 15, "15"},     {"shield-bearer", "def", 0, "30"}};
   for (const auto& row : kCases) {
     prefs().set(keys::hordeType, row.horde);
     const Enemy& enemy = meet(row.kind);
@@ -115,7 +116,8 @@ TEST_F(EnemyTest, AKillIsBookedOnceAndOnlyAGunKillCountsForTheGun) {
   shot.Heal(900);
   meet("archer").takeBlow(500);
 
-  for (const char* key : {"Wepr4dead", "Wepr4dead_event4", "farjamsold", "farjamevent4", "enarrowdeadcount"}) {
+  for (const char* key :
+       {"Wepr4dead", "Wepr4dead_event4", "farjamsold", "farjamevent4", "enarrowdeadcount"}) {
     EXPECT_EQ(counter(key), 1) << key;
   }
   EXPECT_EQ(counter("endeadcount"), 2);

@@ -24,10 +24,10 @@ TEST_P(KindTest, ComesForTheHeroHurtsHimAndFallsToHisGun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Enemies, KindTest,
-                         testing::Values("swordsman", "shield-bearer", "helmeted", "runner", "elite", "cyborg",
-                                         "self-destructor", "big", "div", "bomber", "ghost", "pistol", "shotgun",
-                                         "rifleman", "sniper", "sky-police", "archer", "wild-archer", "wizard",
-                                         "wild-wizard", "healer"));
+                         testing::Values("swordsman", "shield-bearer", "helmeted", "runner", "elite",
+                                         "cyborg", "self-destructor", "big", "div", "bomber", "ghost",
+                                         "pistol", "shotgun", "rifleman", "sniper", "sky-police", "archer",
+                                         "wild-archer", "wizard", "wild-wizard", "healer"));
 
 TEST_F(EnemyTest, BetweenThemTheKindsFeedEveryCounterOfAChallenge) {
   for (const std::string& name : listContent("templates/enemies", ".yaml")) {

@@ -78,13 +78,17 @@ TEST_F(EnemyTest, DifficultyAndSkillChangeAShot) {
     const char* type;
     int damage;
     float speed;
-  } kCases[] = {{"X", 0, "b", 10, 38}, {"ez", 1, "p", 2, 32}, {"-", 3, "s", 3, 34}, {"-", 3, "d", 4, 34},
+  } kCases[] = {{"X", 0, "b", 10, 38},
+                {"ez", 1, "p", 2, 32},
+                {"-", 3, "s", 3, 34},
+                {"-", 3, "d", 4, 34},
                 {"-", 5, "p", 4, 34}};
   for (const auto& row : kCases) {
     prefs().set(keys::difficulty, row.difficulty);
     prefs().set(keys::skillLevel(9), row.skill);
-    const auto& shot = *place(std::string("{use: enemies/shots/shot, at: [90, 9], with: {type: ") + row.type + "}}")
-                            .get<projectile>();
+    const auto& shot =
+        *place(std::string("{use: enemies/shots/shot, at: [90, 9], with: {type: ") + row.type + "}}")
+             .get<projectile>();
     frames(1);
     EXPECT_EQ(shot.attackdamage, row.damage);
     EXPECT_EQ(shot.speed, row.speed);
@@ -97,7 +101,8 @@ TEST_F(EnemyTest, AFriendlyShotWithNoEnemyRemovesItself) {
 
 TEST_F(EnemyTest, AFlyingShooterHoldsBetweenItsTwoDistances) {
   const auto settle = [&](const std::string& x) {
-    Object& flyer = place("{at: [" + x + R"(, 7], enemyfire: {speed: 20, stoppingdistance: 12, retreatdistance: 6,
+    Object& flyer =
+        place("{at: [" + x + R"(, 7], enemyfire: {speed: 20, stoppingdistance: 12, retreatdistance: 6,
                                                               tooloarz: 1}})");
     play("wait 2");
     return flyer.position().x;

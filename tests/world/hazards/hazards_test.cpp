@@ -8,8 +8,8 @@ namespace {
 using HazardTest = EnemyTest;
 
 TEST_F(HazardTest, EveryHazardHurtsAHeroWhoStaysInItsWay) {
-  for (const std::string hazard : {"saw 2.5", "spears 0", "snare 0", "jar 0", "keg 3", "gas 0", "fire 0",
-                                   "laser 0", "missile-pod 20"}) {
+  for (const std::string hazard :
+       {"saw 2.5", "spears 0", "snare 0", "jar 0", "keg 3", "gas 0", "fire 0", "laser 0", "missile-pod 20"}) {
     enterGround();
     play("spawn hazards/" + hazard + " 0\nwait 3");
     EXPECT_GT(harm(), 0) << hazard;
