@@ -1,0 +1,35 @@
+#include "rewards/chests/chest_rewards.h"
+
+#include <map>
+#include <vector>
+
+#include "platform/content/table.h"
+
+namespace shabgard {
+namespace {
+
+using Families = std::map<std::string, std::vector<const ChestReward*>, std::less<>>;
+
+const Families& families() {
+  static const auto kRewards = table<ChestReward>("rewards/chests");
+  static const Families kFamilies = [] {
+    Families families;
+    for (const ChestReward& reward : kRewards) {
+      auto& slots = families[reward.family];
+      if (static_cast<int>(slots.size()) <= reward.slot) slots.resize(reward.slot + 1);
+      slots[reward.slot] = &reward;
+    }
+    return families;
+  }();
+  return kFamilies;
+}
+
+}  // namespace
+
+const ChestReward* chestReward(std::string_view family, int slot) {
+  const auto found = families().find(family);
+  if (found == families().end() || slot < 0 || slot >= static_cast<int>(found->second.size())) return nullptr;
+  return found->second[slot];
+}
+
+}  // namespace shabgard
