@@ -1,5 +1,7 @@
 #include "rewards/chests/chest_rewards.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -25,6 +27,17 @@ const Families& families() {
 }
 
 }  // namespace
+
+Color qualityTint(Color start, Color quality, double secondsSinceStart) {
+  const float t = std::clamp(static_cast<float>(secondsSinceStart), 0.f, 1.f);
+  // Each channel is a byte, cut toward zero.
+  const auto channel = [t](float from, float to) {
+    const float first = std::round(from * 255), last = std::round(to * 255);
+    return static_cast<int>(first + (last - first) * t);
+  };
+  return Color::bytes(channel(start.r, quality.r), channel(start.g, quality.g), channel(start.b, quality.b),
+                      channel(start.a, quality.a));
+}
 
 const ChestReward* chestReward(std::string_view family, int slot) {
   const auto found = families().find(family);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/content/expose.h"
+#include "platform/core/color.h"
 
 namespace shabgard {
 
@@ -21,6 +22,9 @@ struct ChestReward {
 
   bool pictured() const { return !list.empty(); }
 };
+
+/// The tint of a reward's quality, which grows from `start` to `quality` over the game's first second.
+Color qualityTint(Color start, Color quality, double secondsSinceStart);
 
 /// The reward of a slot, or none for a slot outside its family.
 const ChestReward* chestReward(std::string_view family, int slot);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "platform/audio/sound.h"
 #include "platform/clock/game_time.h"
@@ -237,13 +236,7 @@ Color CHEST_MNG::tintOf(std::string_view quality) const {
                         : quality == "rare"   ? &rare
                         : quality == "epic"   ? &epic
                                               : &legendary;
-  const float t = std::clamp(static_cast<float>(gameTime().now()), 0.f, 1.f);
-  const auto channel = [t](float from, float to) {
-    const float start = std::round(from * 255), end = std::round(to * 255);
-    return static_cast<int>(start + (end - start) * t);
-  };
-  return Color::bytes(channel(defcolor.r, colour->r), channel(defcolor.g, colour->g), channel(defcolor.b, colour->b),
-                      channel(defcolor.a, colour->a));
+  return qualityTint(defcolor, *colour, gameTime().now());
 }
 
 void CHEST_MNG::Chest1_giver() { give(kChest1); }
