@@ -158,15 +158,15 @@ void CHEST_MNG::update() {
   }
 }
 
-void CHEST_MNG::Gold_Chest(std::string_view type) { buy(Counter::Gold, type); }
+void CHEST_MNG::Gold_Chest(std::string_view type) { buy(Operation::Gold, type); }
 
-void CHEST_MNG::SEASONAL_CHEST(std::string_view type) { buy(Counter::Seasonal, type); }
+void CHEST_MNG::SEASONAL_CHEST(std::string_view type) { buy(Operation::Seasonal, type); }
 
-void CHEST_MNG::buy(Counter counter, std::string_view type) {
+void CHEST_MNG::buy(Operation operation, std::string_view type) {
   b = prefs().get(keys::coins);
   c = prefs().get(keys::gems);
   const auto offer = std::ranges::find_if(kOffers, [&](const Offer& offer) {
-    return offer.type == type && offer.seasonal == (counter == Counter::Seasonal);
+    return offer.type == type && offer.seasonal == (operation == Operation::Seasonal);
   });
   if (offer == std::end(kOffers)) return;
   int& purse = offer->forGems ? c : b;

@@ -95,8 +95,8 @@ class CHEST_MNG : public Component {
          ChestSummer_giver, ChestAutumn_giver)
 
  private:
-  enum class Counter { Gold, Seasonal };
-  void buy(Counter counter, std::string_view type);
+  enum class Operation { Gold, Seasonal };
+  void buy(Operation operation, std::string_view type);
   void give(const Chest& chest);
   void open(const Chest& chest, const ChestReward& reward);
   void resetPanel(const Chest& chest);
