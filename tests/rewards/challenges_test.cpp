@@ -117,6 +117,10 @@ TEST_F(DailyChallenges, ALaterHolderJudgesOnceAndLeavesTheFirstInCharge) {
   first.Show_ServerErorr();
   first.Show_ServerErorr();
   EXPECT_EQ(first.a, 1);
+  const std::string texts = play("list texts");
+  const std::string notice = "ارتباط با سرور برقرار نشد";
+  EXPECT_NE(texts.find(notice), std::string::npos);
+  EXPECT_EQ(texts.find(notice), texts.rfind(notice));
 }
 
 TEST_F(DailyChallenges, TheFirstShowingStartsADayWithThreeDifferentChallenges) {
