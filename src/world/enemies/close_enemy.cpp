@@ -4,6 +4,7 @@
 
 #include "hero/camera/camera_script.h"
 #include "platform/audio/sound.h"
+#include "rewards/challenges/challenge_holder.h"
 #include "world/enemies/attack_boxes.h"
 #include "world/enemies/corpse.h"
 #include "world/enemies/difficulty.h"
@@ -120,6 +121,7 @@ void EnemyBase::mourn() {
   if (ELITE) prefs().add(keys::eliteKills);
   countKill(entype);
   countFarjamKill(entype);
+  judgeDailyChallenges();
 }
 
 }  // namespace shabgard
