@@ -45,8 +45,9 @@ void enemyidle::fallSilent() {
   setEnabled(false);
 }
 
+// Runs once: its death disables it.
 void enemyidle::Die() {
-  if (!alive()) return;
+  if (!enabled()) return;
   fallSilent();
   die->play();
   animator->setBool("isdead", true);
