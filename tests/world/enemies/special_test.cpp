@@ -84,7 +84,7 @@ TEST_F(SpecialEnemy, AThingBreaksOnceHoweverOftenItIsHit) {
   crate.takedamage(60);
   EXPECT_EQ(crate.a, 1);
   EXPECT_EQ(crate.health, -80);
-  EXPECT_NE(findByName("Debris"), nullptr);
+  EXPECT_NE(findByName("Splinters"), nullptr);
   play("wait 0.9");
   EXPECT_FALSE(marker.activeSelf());
   play("wait 0.2");
