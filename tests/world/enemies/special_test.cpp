@@ -243,6 +243,14 @@ TEST_F(SpecialEnemy, TheChosenBossWaitsInHisLevel) {
   EXPECT_EQ(arena(), std::pair(true, false));
 }
 
+TEST_F(SpecialEnemy, APlayerChoosesHisBossWithATap) {
+  play("spawn level/boss-choice 4 0\nwait 0.3\ntap \"با شمشیرزن بجنگ\"\nscene ground");
+  place("{use: level/boss-arena, at: [40, 0]}");
+  frames(2);
+  ASSERT_NE(findByName("Swordsman"), nullptr);
+  EXPECT_EQ(findByName("Gunner"), nullptr);
+}
+
 class BossTest : public SpecialEnemy, public testing::WithParamInterface<std::string> {};
 
 TEST_P(BossTest, FightsTheHeroAndFallsInTheEnd) {
