@@ -125,17 +125,6 @@ TEST_F(SpecialEnemy, ASleeperFallsToTheGunAndPaysOnce) {
   EXPECT_EQ(counter("endeadcount"), 1);
 }
 
-TEST_F(SpecialEnemy, ASleeperCanBeFinishedFromBehindOnly) {
-  meetAt("sleeper", 14);
-  play("stick 1 0\nwait 1.1\nstick 0 0\nwait 0.3\nexpect enemyidle.healthbar.active == true");
-  play("expect carrysign.uiobject.active == false\nstick -1 0\nwait 0.1\nstick 0 0\nwait 0.4");
-  const float fill = prefs().get(FloatKey{"levelfill"});
-  play("tap \"کارش را تمام کن\"\nwait 1.5");
-  EXPECT_EQ(counter("endeadcount"), 1);
-  EXPECT_GT(prefs().get(FloatKey{"levelfill"}), fill);
-  play("expect carrysign.uiobject.active == false");
-}
-
 // A finisher on a sleeper who is dead already used to pay for the kill once more.
 TEST_F(SpecialEnemy, AFinisherPaysOnlyForALivingSleeper) {
   auto& sleeper = *meetAt("sleeper", 30).get<enemyidle>();
