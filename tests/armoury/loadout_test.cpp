@@ -29,7 +29,8 @@ class LoadoutTest : public EmptySceneTest {
 
   static bool shown(const Ref<Object>& object) { return object->activeSelf(); }
   static bool opened(const Ref<Button>& button) {
-    return button->enabled() && button->object().child("LOCK")->get<Image>()->color == Color::bytes(0, 0, 0, 0);
+    return button->enabled() &&
+           button->object().child("LOCK")->get<Image>()->color == Color::bytes(0, 0, 0, 0);
   }
 };
 
@@ -110,7 +111,7 @@ TEST_F(LoadoutTest, TheItemForSaleCostsThreeHundredCoins) {
 }
 
 struct Earned {
-  std::string setup;  ///< Driver lines.
+  std::string setup;                                      ///< Driver lines.
   std::vector<std::string> shown, hidden, openedColours;  ///< As "R12", "E30", "Rc0".
 };
 
@@ -120,14 +121,18 @@ TEST_P(LoadoutUnlocks, OpenWhatTheirSourcesHold) {
   play(GetParam().setup);
   Weapon_Custom& loadout = open();
   const auto list = [&](char kind) -> const List<Ref<Object>>& {
-    return kind == 'R' ? loadout.RewRifle : kind == 'P' ? loadout.RewPistol : kind == 'S' ? loadout.RewSword
-                                                                                            : loadout.ELITE_SKIN;
+    return kind == 'R'   ? loadout.RewRifle
+           : kind == 'P' ? loadout.RewPistol
+           : kind == 'S' ? loadout.RewSword
+                         : loadout.ELITE_SKIN;
   };
-  const auto at = [](const std::string& name) { return std::stoi(name.substr(name.find_first_of("0123456789"))); };
+  const auto at = [](const std::string& name) {
+    return std::stoi(name.substr(name.find_first_of("0123456789")));
+  };
   for (const std::string& entry : GetParam().shown) EXPECT_TRUE(shown(list(entry[0])[at(entry)])) << entry;
   for (const std::string& entry : GetParam().hidden) EXPECT_FALSE(shown(list(entry[0])[at(entry)])) << entry;
   for (const std::string& button : GetParam().openedColours) {
-    const auto& buttons = button[0] == 'R' ? loadout.RIFLECL_OPEN
+    const auto& buttons = button[0] == 'R'   ? loadout.RIFLECL_OPEN
                           : button[0] == 'P' ? loadout.PISTOLCL_OPEN
                                              : loadout.SWORDCL_OPEN;
     EXPECT_TRUE(opened(buttons[at(button)])) << button;
@@ -136,23 +141,25 @@ TEST_P(LoadoutUnlocks, OpenWhatTheirSourcesHold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, LoadoutUnlocks,
-    testing::Values(
-        Earned{"pref int rewnumber 6", {}, {"S3"}, {}},
-        Earned{"pref int rewnumber 63", {}, {"S3"}, {"Rc0", "Rc4", "Pc0", "Pc4"}},
-        Earned{"pref int rewnumber 100", {"S3"}, {}, {}},
-        Earned{"pref int prestige 23", {"S2", "S34", "P7", "R33"}, {}, {}},
-        Earned{"pref string chestmagic2_item1 donex", {"P14"}, {}, {}},
-        Earned{"pref string chestmagic2_item1 t", {"P14"}, {}, {}},
-        Earned{"pref string chestmagic2_item1 done", {}, {"P14"}, {}},
-        Earned{"pref string chest11_item1 t", {}, {"R8"}, {}},
-        Earned{"pref string chest11_item1 done", {"R8"}, {}, {}},
-        Earned{"pref string vh_rewardX t", {}, {"P29"}, {}},
-        Earned{"pref string anniversary_year1 t", {"E30", "E63"}, {}, {}},
-        Earned{"pref string event2_6 unlock", {"E30"}, {"E63"}, {}},
-        Earned{"pref string bundle_tarh0 t", {"E0", "E3"}, {"E4", "E7"}, {}},
-        Earned{"pref string level46 unlocked", {"R40"}, {}, {}},
-        Earned{"pref string build_buy10 t", {}, {}, {"Rc106", "Rc107"}},
-        Earned{"pref string horde_rew13 t\npref string good_end2 t", {}, {}, {"Sc72", "Sc76", "Sc32", "Sc33"}}));
+    testing::Values(Earned{"pref int rewnumber 6", {}, {"S3"}, {}},
+                    Earned{"pref int rewnumber 63", {}, {"S3"}, {"Rc0", "Rc4", "Pc0", "Pc4"}},
+                    Earned{"pref int rewnumber 100", {"S3"}, {}, {}},
+                    Earned{"pref int prestige 23", {"S2", "S34", "P7", "R33"}, {}, {}},
+                    Earned{"pref string chestmagic2_item1 donex", {"P14"}, {}, {}},
+                    Earned{"pref string chestmagic2_item1 t", {"P14"}, {}, {}},
+                    Earned{"pref string chestmagic2_item1 done", {}, {"P14"}, {}},
+                    Earned{"pref string chest11_item1 t", {}, {"R8"}, {}},
+                    Earned{"pref string chest11_item1 done", {"R8"}, {}, {}},
+                    Earned{"pref string vh_rewardX t", {}, {"P29"}, {}},
+                    Earned{"pref string anniversary_year1 t", {"E30", "E63"}, {}, {}},
+                    Earned{"pref string event2_6 unlock", {"E30"}, {"E63"}, {}},
+                    Earned{"pref string bundle_tarh0 t", {"E0", "E3"}, {"E4", "E7"}, {}},
+                    Earned{"pref string level46 unlocked", {"R40"}, {}, {}},
+                    Earned{"pref string build_buy10 t", {}, {}, {"Rc106", "Rc107"}},
+                    Earned{"pref string horde_rew13 t\npref string good_end2 t",
+                           {},
+                           {},
+                           {"Sc72", "Sc76", "Sc32", "Sc33"}}));
 
 TEST_F(LoadoutTest, WhatWasOpenedStaysOpenUntilTheScreenIsBuiltAgain) {
   prefs().set(StringKey{"chest1_item0"}, "t");
