@@ -34,6 +34,20 @@ class LoadoutTest : public EmptySceneTest {
   }
 };
 
+TEST_F(LoadoutTest, TheScreenHoldsEveryIndexThatItsTablesUse) {
+  const Weapon_Custom& loadout = open();
+  const auto sizes = [](const auto&... lists) { return std::vector<int>{lists.count()...}; };
+  EXPECT_EQ(sizes(loadout.RewRifle, loadout.RIFLETXT, loadout.RifleCL_DIS, loadout.RIFLECL_OPEN),
+            (std::vector{45, 45, 77, 108}));
+  EXPECT_EQ(sizes(loadout.RewPistol, loadout.PISTOLTXT, loadout.PistolCL_DIS, loadout.PISTOLCL_OPEN),
+            (std::vector{40, 40, 51, 94}));
+  EXPECT_EQ(sizes(loadout.RewSword, loadout.SWORDTXT, loadout.SwordCL_DIS, loadout.SWORDCL_OPEN),
+            (std::vector{45, 45, 53, 104}));
+  EXPECT_EQ(sizes(loadout.ELITE_SKIN, loadout.ShieldTXT), (std::vector{106, 3}));
+  for (const Ref<Button>& button : loadout.RIFLECL_OPEN) EXPECT_TRUE(button);
+  for (const Ref<Object>& skin : loadout.ELITE_SKIN) EXPECT_TRUE(skin);
+}
+
 TEST_F(LoadoutTest, OpeningRewritesTheWeightsAndMarksTheFirstEntries) {
   EXPECT_FLOAT_EQ(prefs().get(keys::weaponWeight(WeaponKind::Sword)), 2.5f);
   Weapon_Custom& loadout = open();
