@@ -23,29 +23,33 @@ constexpr OlderGunForSale kGuns[] = {
 };
 constexpr int kRewardGuns = 3, kBundles = 6;
 
+/// Each gun's buy button and owned display, in the order of the table of guns.
+constexpr Ref<Object> gunsmithitem::*kBuyButtons[] = {
+    &gunsmithitem::pistol1buy,    &gunsmithitem::pistol2buy,    &gunsmithitem::pistol3buy,
+    &gunsmithitem::pistol4buy,    &gunsmithitem::pistol5buy,    &gunsmithitem::pistol6buy,
+    &gunsmithitem::pistol7buy,    &gunsmithitem::rifle3buy,     &gunsmithitem::rifle4buy,
+    &gunsmithitem::rifle5buy,     &gunsmithitem::rifle6buy,     &gunsmithitem::rifle7buy,
+    &gunsmithitem::rifle8buy,     &gunsmithitem::rifle9buy,     &gunsmithitem::rifle10buy,
+    &gunsmithitem::rifle11buy,    &gunsmithitem::rifle12buy,    &gunsmithitem::rifle13buy,
+    &gunsmithitem::rifle14buy,    &gunsmithitem::rifle15buy,    &gunsmithitem::doublepis1buy,
+    &gunsmithitem::doublepis2buy, &gunsmithitem::doublepis3buy, &gunsmithitem::doublepis4buy,
+    &gunsmithitem::doublepis5buy, &gunsmithitem::doublepis6buy, &gunsmithitem::dompar1buy,
+    &gunsmithitem::dompar2buy,    &gunsmithitem::dompar3buy,    &gunsmithitem::dompar4buy,
+    &gunsmithitem::dompar5buy,    &gunsmithitem::dompar6buy};
+constexpr Ref<Object> gunsmithitem::*kOwnedDisplays[] = {
+    &gunsmithitem::pistol1bought,    &gunsmithitem::pistol2bought,    &gunsmithitem::pistol3bought,
+    &gunsmithitem::pistol4bought,    &gunsmithitem::pistol5bought,    &gunsmithitem::pistol6bought,
+    &gunsmithitem::pistol7bought,    &gunsmithitem::rifle3bought,     &gunsmithitem::rifle4bought,
+    &gunsmithitem::rifle5bought,     &gunsmithitem::rifle6bought,     &gunsmithitem::rifle7bought,
+    &gunsmithitem::rifle8bought,     &gunsmithitem::rifle9bought,     &gunsmithitem::rifle10bought,
+    &gunsmithitem::rifle11bought,    &gunsmithitem::rifle12bought,    &gunsmithitem::rifle13bought,
+    &gunsmithitem::rifle14bought,    &gunsmithitem::rifle15bought,    &gunsmithitem::doublepis1bought,
+    &gunsmithitem::doublepis2bought, &gunsmithitem::doublepis3bought, &gunsmithitem::doublepis4bought,
+    &gunsmithitem::doublepis5bought, &gunsmithitem::doublepis6bought, &gunsmithitem::dompar1bought,
+    &gunsmithitem::dompar2bought,    &gunsmithitem::dompar3bought,    &gunsmithitem::dompar4bought,
+    &gunsmithitem::dompar5bought,    &gunsmithitem::dompar6bought};
+
 }  // namespace
-
-Ref<Object> gunsmithitem::buyButton(int gun) const {
-  const Ref<Object> buttons[] = {
-      pistol1buy,    pistol2buy,    pistol3buy,    pistol4buy,    pistol5buy,    pistol6buy, pistol7buy,
-      rifle3buy,     rifle4buy,     rifle5buy,     rifle6buy,     rifle7buy,     rifle8buy,  rifle9buy,
-      rifle10buy,    rifle11buy,    rifle12buy,    rifle13buy,    rifle14buy,    rifle15buy, doublepis1buy,
-      doublepis2buy, doublepis3buy, doublepis4buy, doublepis5buy, doublepis6buy, dompar1buy, dompar2buy,
-      dompar3buy,    dompar4buy,    dompar5buy,    dompar6buy};
-  return buttons[gun];
-}
-
-Ref<Object> gunsmithitem::ownedDisplay(int gun) const {
-  const Ref<Object> displays[] = {pistol1bought,    pistol2bought,    pistol3bought,    pistol4bought,
-                                  pistol5bought,    pistol6bought,    pistol7bought,    rifle3bought,
-                                  rifle4bought,     rifle5bought,     rifle6bought,     rifle7bought,
-                                  rifle8bought,     rifle9bought,     rifle10bought,    rifle11bought,
-                                  rifle12bought,    rifle13bought,    rifle14bought,    rifle15bought,
-                                  doublepis1bought, doublepis2bought, doublepis3bought, doublepis4bought,
-                                  doublepis5bought, doublepis6bought, dompar1bought,    dompar2bought,
-                                  dompar3bought,    dompar4bought,    dompar5bought,    dompar6bought};
-  return displays[gun];
-}
 
 void gunsmithitem::start() {
   const Ref<Object> rewardGuns[kRewardGuns] = {rewgun1, rewgun2, rewgun3};
@@ -62,8 +66,8 @@ void gunsmithitem::update() {
   coin = prefs().get(keys::campCoins);
   for (int gun = 0; gun < static_cast<int>(std::size(kGuns)); ++gun) {
     if (!prefs().isSet(keys::olderGunOwned(kGuns[gun].name))) continue;
-    ownedDisplay(gun)->show();
-    buyButton(gun)->hide();
+    (this->*kOwnedDisplays[gun])->show();
+    (this->*kBuyButtons[gun])->hide();
   }
 }
 

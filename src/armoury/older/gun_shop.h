@@ -77,8 +77,6 @@ class gunsmithitem : public StoreMain {
  private:
   /// By the row of the table of guns.
   void buy(int gun);
-  Ref<Object> buyButton(int gun) const;
-  Ref<Object> ownedDisplay(int gun) const;
 };
 
 }  // namespace shabgard
