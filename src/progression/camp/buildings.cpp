@@ -1,6 +1,10 @@
 #include "progression/camp/buildings.h"
 
+#include <map>
+#include <vector>
+
 #include "platform/audio/sound.h"
+#include "platform/content/table.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progression/camp/camp_manager.h"
@@ -11,37 +15,21 @@
 namespace shabgard {
 namespace {
 
-// The steps from levels 0 to 7 (the hall's from 1 to 7), as the camp's builders price them.
-constexpr CampStep kHallSteps[] = {
-    {},
-    {150, 150, 10, 0, "rewcl5"},
-    {400, 400, 30},
-    {750, 750, 60, 0, "rewcl6"},
-    {1050, 1050, 120},
-    {1650, 1650, 240, 0, "rewcl7"},
-    {1900, 1900, 480, 0, "rewcl8"},
-    {2150, 2150, 960, 0, "banner6"},
-};
-constexpr CampStep kBlacksmithSteps[] = {
-    {75, 50, 0, 1, "", 15},      {150, 100, 0, 2, "rewcl1"},    {400, 150, 5, 3, "rewcl2"},
-    {600, 200, 20, 4, "", 50},   {850, 400, 40, 6, "rewcl3"},   {1100, 650, 60, 7, "rewcl4"},
-    {1500, 900, 90, 7, "", 100}, {2000, 1200, 180, 8, "rewwep1"},
-};
-constexpr CampStep kTailorSteps[] = {
-    {50, 75, 0, 1, "rewcl9"},     {100, 150, 0, 2, "rewcl10"},  {150, 400, 5, 3, "rewcl11"},
-    {200, 600, 20, 4, "rewcl12"}, {400, 850, 40, 5, "rewcl13"}, {650, 1100, 60, 7, "rewcl14"},
-    {900, 1500, 90, 7, "rewcl15"}, {1200, 2000, 180, 8, "rewwep2"},
-};
-constexpr CampStep kHunterSteps[] = {
-    {25, 25, 0, 3, "", 15},       {75, 75, 0, 3, "rewcl16"},     {150, 150, 0, 4, "rewcl17"},
-    {200, 200, 5, 5, "", 50},     {400, 400, 20, 6, "rewcl18"},  {450, 450, 60, 7, "rewcl19"},
-    {500, 500, 120, 7, "", 100},  {600, 600, 240, 8, "rewwep3"},
-};
-constexpr CampStep kMagicSteps[] = {
-    {15, 15, 5, 5, "", 15},       {50, 50, 15, 5, "rewcl20"},    {100, 100, 45, 6, "rewcl21"},
-    {200, 200, 5, 6, "", 50},     {400, 400, 20, 7, "rewcl22"},  {450, 450, 60, 7, "rewcl23"},
-    {500, 500, 120, 8, "rewcl24"}, {600, 600, 240, 8, "magicrew"},
-};
+/// The steps of one building, from the table that the building screens show too.
+std::span<const CampStep> stepsOf(std::string_view building) {
+  static const List<CampStep> kSteps = table<CampStep>("progression/camp-steps");
+  static const auto byBuilding = [] {
+    std::map<std::string, std::vector<CampStep>, std::less<>> steps;
+    for (const CampStep& step : kSteps) {
+      std::vector<CampStep>& of = steps[step.building];
+      if (step.from >= static_cast<int>(of.size())) of.resize(step.from + 1);
+      of[step.from] = step;
+    }
+    return steps;
+  }();
+  const auto found = byBuilding.find(building);
+  return found == byBuilding.end() ? std::span<const CampStep>{} : std::span<const CampStep>(found->second);
+}
 
 using Challenge = ChallengeBuilding::Challenge;
 constexpr Challenge kHunterChallenges[] = {
@@ -159,7 +147,7 @@ void CampBuilding::upgrade(int from) {
     return;
   }
   prefs().set(levelKey(), from + 1);
-  if (*step.reward) prefs().setFlag(FlagKey{step.reward}.marked("-"));
+  if (!step.flag.empty()) prefs().setFlag(FlagKey{step.flag}.marked("-"));
   if (step.coins) prefs().add(keys::campCoins, step.coins);
   play(DONE);
   stop(NOTDONE);
@@ -169,10 +157,10 @@ void CampBuilding::upgrade(int from) {
   if (auto* camp = find<CAMPMANAGER>()) rebuild(*camp);
 }
 
-std::span<const CampStep> blacksmith_camp::steps() const { return kBlacksmithSteps; }
+std::span<const CampStep> blacksmith_camp::steps() const { return stepsOf("blacksmith"); }
 void blacksmith_camp::rebuild(CAMPMANAGER& camp) const { camp.CAMP_RESETBLACKSMITH(); }
 
-std::span<const CampStep> tailor_camp::steps() const { return kTailorSteps; }
+std::span<const CampStep> tailor_camp::steps() const { return stepsOf("tailor"); }
 void tailor_camp::rebuild(CAMPMANAGER& camp) const { camp.CAMP_RESETKHAYAT(); }
 
 // ---- The main hall ----
@@ -211,7 +199,7 @@ void mainhall_camp::ONSTART() {
   materialneed();
 }
 
-std::span<const CampStep> mainhall_camp::steps() const { return kHallSteps; }
+std::span<const CampStep> mainhall_camp::steps() const { return stepsOf("hall"); }
 
 void mainhall_camp::afterStep() {
   adds = 0;
@@ -261,7 +249,7 @@ bool ChallengeBuilding::readyFor(int from) const {
 
 void ChallengeBuilding::afterStep() { CH1_LEVEL->setFill(0); }
 
-std::span<const CampStep> hunter_camp::steps() const { return kHunterSteps; }
+std::span<const CampStep> hunter_camp::steps() const { return stepsOf("hunter"); }
 std::span<const Challenge> hunter_camp::challenges() const { return kHunterChallenges; }
 void hunter_camp::rebuild(CAMPMANAGER& camp) const { camp.CAMP_RESETHUNTER(); }
 
@@ -273,7 +261,7 @@ void magic_camp::start() {
   ChallengeBuilding::start();
 }
 
-std::span<const CampStep> magic_camp::steps() const { return kMagicSteps; }
+std::span<const CampStep> magic_camp::steps() const { return stepsOf("magic"); }
 std::span<const Challenge> magic_camp::challenges() const { return kMagicChallenges; }
 void magic_camp::rebuild(CAMPMANAGER& camp) const { camp.CAMP_RESETMAGIC(); }
 
@@ -298,7 +286,7 @@ void quest_giver::Onstart() {
 }
 
 void quest_giver::LVL0TO1() {
-  constexpr CampStep kStep{400, 300, 200, 2, "", 15};
+  static const CampStep kStep{.wood = 400, .cloth = 300, .stone = 200, .hall = 2, .coins = 15};
   const bool taken = prefs().get(keys::questGiver) < 1 && woodcounter >= kStep.wood &&
                      clotcounter >= kStep.cloth && stonecounter >= kStep.stone && hallcounter >= kStep.hall &&
                      spend({{keys::wood, kStep.wood}, {keys::cloth, kStep.cloth}, {keys::stone, kStep.stone}});

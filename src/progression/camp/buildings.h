@@ -18,10 +18,14 @@ class Text;
 /// One upgrade step of a camp building: the materials that it takes, the hall level that it needs, and
 /// what it gives beside the new level.
 struct CampStep {
+  std::string building;  ///< hall, blacksmith, tailor, hunter or magic.
+  int from = 0;          ///< The level that it starts from.
   int wood = 0, cloth = 0, stone = 0;
-  int hall = 0;              ///< The main hall's level that it needs; the hall's own steps need none.
-  const char* reward = "";   ///< A camp reward flag that it sets, or none.
-  int coins = 0;             ///< Or coins of the second purse that it pays.
+  int hall = 0;          ///< The main hall's level that it needs; the hall's own steps need none.
+  std::string flag;      ///< A camp reward flag that it sets, or none.
+  int coins = 0;         ///< Or coins of the second purse that it pays.
+
+  EXPOSE(building, from, wood, cloth, stone, hall, flag, coins)
 };
 
 /// What every building screen of the camp shares: the materials and the hall level, the button of the step
