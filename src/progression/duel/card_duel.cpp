@@ -39,7 +39,8 @@ void cardManager::newduel() {
   endpanellose->hide();
   PLpoint->hide();
   AIpoint->hide();
-  playpanel->show();
+  intro->show();
+  playpanel->hide();
   for (int turn = 0; turn < kTurns; ++turn) turns[turn]->setActive(turn == 0);
   for (const Ref<Text>& face : laid) face->object().show();
   for (const Ref<Text>& face : hand) face->object().show();

@@ -20,6 +20,7 @@ class cardManager : public Component {
   int Pscore = 0, Ascore = 0;
   int a = 0;          ///< Steps of the deal that have been shown; at 5 the deal ends.
   float timer = 0.3f; ///< Seconds between the deal's last step and its end.
+  Ref<Object> intro;  ///< The deal, shown until the player begins.
   Ref<Object> playpanel, endpanel, endpanelwin, endpanellose;
   Ref<Object> PLpoint, AIpoint;  ///< Shown when the player or the computer takes a point.
   Ref<Animator> deal, play;      ///< The deal's animation, and the turns'.
@@ -58,7 +59,7 @@ class cardManager : public Component {
   template <class Self, class Visitor>
   static void expose(Visitor& visitor) {
     EXPOSE_EACH_(Card1, Card2, Card3, Card4, Card5, Card6, Card7, Card8, Card9, Card10, Pscore, Ascore, a, timer,
-                 playpanel, endpanel, endpanelwin, endpanellose, PLpoint, AIpoint, deal, play, faces, hand, laid,
+                 intro, playpanel, endpanel, endpanelwin, endpanellose, PLpoint, AIpoint, deal, play, faces, hand, laid,
                  plscore, aiscore, plscore1, aiscore1, turns, tableplayer, tablecomputer, dealt, cardadd, win,
                  lose, lay, newduel)
     // Operations that a button or an animation calls: the animation triggers of the deal (card1 to card10,
