@@ -30,7 +30,8 @@ class magicstone : public Component {
   int b1 = 0;                     ///< The price of the next purchase.
   Ref<Sound> errorsnd;
 
-  void start() override { UpdateOnBuy(); }
+  /// Drawn each time the screen opens, so that stones opened meanwhile show.
+  void enable() override { UpdateOnBuy(); }
   void update() override;
 
   void UpdateOnBuy();

@@ -29,7 +29,7 @@ void startHeroAgain() {
 
 }  // namespace
 
-void prestige::start() { prestige_txt->setText(prefs().get(keys::prestige)); }
+void prestige::enable() { prestige_txt->setText(prefs().get(keys::prestige)); }
 
 void prestige::prestige_levelup() {
   if (prefs().get(keys::heroLevel) < kTopHeroLevel || prefs().get(keys::prestige) >= kTopRank) {

@@ -14,7 +14,7 @@ class prestige : public Component {
   Ref<Object> reward;       ///< Shown when he has taken one.
   List<Ref<Object>> rewobj; ///< What rank r gives, shown once it is reached; 26 entries.
 
-  void start() override;
+  void enable() override;
   void prestige_levelup();
 
   EXPOSE(prestige_txt, fail, reward, rewobj, prestige_levelup)

@@ -19,7 +19,8 @@ class Hero_Skill : public Component {
   List<Ref<Object>> SKILLPLACE;  ///< Four a skill: slot 4s + i shows level i + 1 of skill s.
   List<Picture> SKILLPIC;        ///< A full skill's button, then a bought level's slot.
 
-  void start() override { ONStart(); }
+  /// Drawn each time the screen opens, so that a new hero level or a reset shows.
+  void enable() override { ONStart(); }
   void update() override;
 
   /// Draws the bought levels and writes the stats that they give.
