@@ -70,9 +70,6 @@ struct SkillReward {
 };
 constexpr SkillReward kSkillRewards[] = {{1, 3}, {2, 6}, {3, 6}, {4, 6}, {5, 8}};
 
-void play(const Ref<Sound>& sound) { sound->play(); }
-void stop(const Ref<Sound>& sound) { sound->stop(); }
-
 }  // namespace
 
 // ---- The family ----
@@ -142,15 +139,15 @@ void CampBuilding::upgrade(int from) {
   const bool taken = level() == from && readyFor(from) && affords(step) &&
                      spend({{keys::wood, step.wood}, {keys::cloth, step.cloth}, {keys::stone, step.stone}});
   if (!taken) {
-    play(NOTDONE);
-    stop(DONE);
+    NOTDONE->play();
+    DONE->stop();
     return;
   }
   prefs().set(levelKey(), from + 1);
   if (!step.flag.empty()) prefs().setFlag(FlagKey{step.flag}.marked("-"));
   if (step.coins) prefs().add(keys::campCoins, step.coins);
-  play(DONE);
-  stop(NOTDONE);
+  DONE->play();
+  NOTDONE->stop();
   showCounts();
   afterStep();
   materialneed();

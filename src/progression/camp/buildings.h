@@ -132,6 +132,8 @@ class mainhall_camp : public CampBuilding {
  protected:
   const IntKey& levelKey() const override { return keys::mainHall; }
   std::span<const CampStep> steps() const override;
+  /// Only while the progress is full.
+  bool readyFor(int /*from*/) const override { return adds >= 1; }
   void afterStep() override;
   void rebuild(CAMPMANAGER& camp) const override;
 };
