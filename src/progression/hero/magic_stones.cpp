@@ -87,7 +87,7 @@ void magicstone::UpdateOnBuy() {
 }
 
 void magicstone::wear(int stone) {
-  if (mgs_clear[stone] && mgs_clear[stone]->active()) return;
+  if (mgs_clear[stone] && mgs_clear[stone]->activeSelf()) return;  // Shown as worn.
   for (int slot = 1; slot <= kSlots; ++slot) {
     if (slotCode(slot) != kEmptySlot) continue;
     prefs().setFlag(keys::stoneEquipped(stone));
