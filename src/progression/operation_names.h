@@ -19,9 +19,8 @@ std::array<std::string, Count> numberedNames(NameOf nameOf) {
 /// operation at compile time.
 template <int Count, class Each>
 void forEachNumber(Each each) {
-  [&]<int... I>(std::integer_sequence<int, I...>) {
-    (each(std::integral_constant<int, I>{}), ...);
-  }(std::make_integer_sequence<int, Count>{});
+  [&]<int... I>(std::integer_sequence<int, I...>) { (each(std::integral_constant<int, I>{}), ...); }
+  (std::make_integer_sequence<int, Count>{});
 }
 
 }  // namespace shabgard

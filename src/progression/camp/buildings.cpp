@@ -47,7 +47,8 @@ constexpr Challenge kMagicChallenges[] = {
     {keys::challengeKills(keys::magicHouse, 3), 25, "25 تا دشمن جادوگر بکش "},
     {keys::challengeKills(keys::magicHouse, 4), 50, "50 تا دشمن جادوگر يا کماندار بکش در جنگل خیال"},
     {keys::challengeKills(keys::magicHouse, 5), 100, "100 تا دشمن  بکش"},
-    {keys::challengeKills(keys::magicHouse, 6), 100, "100 تا دشمن بکش (غير از دشمنان  تفنگدار،کماندار و جادوگر)"},
+    {keys::challengeKills(keys::magicHouse, 6), 100,
+     "100 تا دشمن بکش (غير از دشمنان  تفنگدار،کماندار و جادوگر)"},
     {keys::challengeKills(keys::magicHouse, 7), 350, "350 تا دشمن بکش"},
 };
 constexpr const char* kNoChallengeLeft = "سطح به آخر رسیده است";
@@ -59,9 +60,14 @@ struct HallTargets {
 };
 constexpr HallTargets kHallTargets[] = {
     {},
-    {1, 1, 0, 0, 0.5f, 0},      {2, 2, 0, 0, 0.5f, 0},      {3, 3, 2, 0, 0.35f, 0},
-    {4, 4, 3, 0, 0.35f, 0},     {4, 5, 4, 2, 0.25f, 0.26f}, {5, 5, 5, 4, 0.25f, 0.26f},
-    {7, 7, 7, 6, 0.25f, 0.26f}, {},
+    {1, 1, 0, 0, 0.5f, 0},
+    {2, 2, 0, 0, 0.5f, 0},
+    {3, 3, 2, 0, 0.35f, 0},
+    {4, 4, 3, 0, 0.35f, 0},
+    {4, 5, 4, 2, 0.25f, 0.26f},
+    {5, 5, 5, 4, 0.25f, 0.26f},
+    {7, 7, 7, 6, 0.25f, 0.26f},
+    {},
 };
 
 // The camp's skill rewards, and the magic house's level that grants each.
@@ -284,9 +290,10 @@ void quest_giver::Onstart() {
 
 void quest_giver::LVL0TO1() {
   static const CampStep kStep{.wood = 400, .cloth = 300, .stone = 200, .hall = 2, .coins = 15};
-  const bool taken = prefs().get(keys::questGiver) < 1 && woodcounter >= kStep.wood &&
-                     clotcounter >= kStep.cloth && stonecounter >= kStep.stone && hallcounter >= kStep.hall &&
-                     spend({{keys::wood, kStep.wood}, {keys::cloth, kStep.cloth}, {keys::stone, kStep.stone}});
+  const bool taken =
+      prefs().get(keys::questGiver) < 1 && woodcounter >= kStep.wood && clotcounter >= kStep.cloth &&
+      stonecounter >= kStep.stone && hallcounter >= kStep.hall &&
+      spend({{keys::wood, kStep.wood}, {keys::cloth, kStep.cloth}, {keys::stone, kStep.stone}});
   if (!taken) {
     NOTDONE->play();
     return;

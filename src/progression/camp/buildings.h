@@ -21,9 +21,9 @@ struct CampStep {
   std::string building;  ///< hall, blacksmith, tailor, hunter or magic.
   int from = 0;          ///< The level that it starts from.
   int wood = 0, cloth = 0, stone = 0;
-  int hall = 0;          ///< The main hall's level that it needs; the hall's own steps need none.
-  std::string flag;      ///< A camp reward flag that it sets, or none.
-  int coins = 0;         ///< Or coins of the second purse that it pays.
+  int hall = 0;      ///< The main hall's level that it needs; the hall's own steps need none.
+  std::string flag;  ///< A camp reward flag that it sets, or none.
+  int coins = 0;     ///< Or coins of the second purse that it pays.
 
   EXPOSE(building, from, wood, cloth, stone, hall, flag, coins)
 };
@@ -50,14 +50,17 @@ class CampBuilding : public Component {
   void rewardshower();
 
   template <int From>
-  void stepFrom() { upgrade(From); }
+  void stepFrom() {
+    upgrade(From);
+  }
 
   template <class Self, class Visitor>
   static void expose(Visitor& visitor) {
     EXPOSE_EACH_(SATH, DONE, NOTDONE, woodcounter, clotcounter, stonecounter, hallcounter, wood, cloth, stone,
                  mainhall, CAMPUPBTN0, CAMPUPBTN1, CAMPUPBTN2, CAMPUPBTN3, CAMPUPBTN4, CAMPUPBTN5, CAMPUPBTN6,
-                 CAMPUPBTN7, rew0, rew1, rew2, rew3, rew4, rew5, rew6, rew7, matneedTO1, matneedTO2, matneedTO3,
-                 matneedTO4, matneedTO5, matneedTO6, matneedTO7, matneedTO8, materialneed, rewardshower)
+                 CAMPUPBTN7, rew0, rew1, rew2, rew3, rew4, rew5, rew6, rew7, matneedTO1, matneedTO2,
+                 matneedTO3, matneedTO4, matneedTO5, matneedTO6, matneedTO7, matneedTO8, materialneed,
+                 rewardshower)
     static const auto names = numberedNames<8>([](int k) { return concat("LVL", k, "TO", k + 1); });
     forEachNumber<8>([&](auto k) {
       if (k >= Self::kFirstStep) visitor.template member<&Self::template stepFrom<k>>(names[k].c_str());
@@ -112,8 +115,8 @@ class tailor_camp : public CampBuilding {
 /// full: every other building stands as high as the present hall allows.
 class mainhall_camp : public CampBuilding {
  public:
-  float adds = 0;                ///< The hall progress; full at 1.
-  Ref<Image> mainhall_LEVEL;     ///< Its bar.
+  float adds = 0;             ///< The hall progress; full at 1.
+  Ref<Image> mainhall_LEVEL;  ///< Its bar.
 
   void start() override;
   void update() override;
@@ -143,8 +146,8 @@ class mainhall_camp : public CampBuilding {
 class ChallengeBuilding : public CampBuilding {
  public:
   int ch1k = 0, ch2k = 0, ch3k = 0, ch4k = 0, ch5k = 0, ch6k = 0, ch7k = 0;  ///< The counters, at the start.
-  Ref<Image> CH1_LEVEL;  ///< The challenge's bar.
-  Ref<Text> pictxt;      ///< What the challenge asks.
+  Ref<Image> CH1_LEVEL;                                                      ///< The challenge's bar.
+  Ref<Text> pictxt;                                                          ///< What the challenge asks.
 
   void start() override;
   void materialneed() override;

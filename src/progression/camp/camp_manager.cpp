@@ -30,17 +30,21 @@ struct CAMPMANAGER::Building {
   int CAMPMANAGER::*levelRead;
 };
 
-const CAMPMANAGER::Building CAMPMANAGER::kHall{keys::mainHall, &CAMPMANAGER::MAINHALLCAMP, &CAMPMANAGER::parenthall,
-                                               &CAMPMANAGER::halltag, &CAMPMANAGER::MAINHALL};
+const CAMPMANAGER::Building CAMPMANAGER::kHall{keys::mainHall, &CAMPMANAGER::MAINHALLCAMP,
+                                               &CAMPMANAGER::parenthall, &CAMPMANAGER::halltag,
+                                               &CAMPMANAGER::MAINHALL};
 const CAMPMANAGER::Building CAMPMANAGER::kBlacksmith{keys::blacksmith, &CAMPMANAGER::AHANGARCAMP,
                                                      &CAMPMANAGER::parentahangar, &CAMPMANAGER::ahangartag,
                                                      &CAMPMANAGER::BLACKSMITH};
-const CAMPMANAGER::Building CAMPMANAGER::kTailor{keys::tailor, &CAMPMANAGER::KHAYATCAMP, &CAMPMANAGER::parentkhayat,
-                                                 &CAMPMANAGER::khayattag, &CAMPMANAGER::Tailor};
-const CAMPMANAGER::Building CAMPMANAGER::kHunter{keys::hunter, &CAMPMANAGER::HUNTERCAMP, &CAMPMANAGER::parenthunter,
-                                                 &CAMPMANAGER::huntertag, &CAMPMANAGER::HUNTER};
-const CAMPMANAGER::Building CAMPMANAGER::kMagic{keys::magicHouse, &CAMPMANAGER::MAGICCAMP, &CAMPMANAGER::parentmagic,
-                                                &CAMPMANAGER::magictag, &CAMPMANAGER::MAGIC};
+const CAMPMANAGER::Building CAMPMANAGER::kTailor{keys::tailor, &CAMPMANAGER::KHAYATCAMP,
+                                                 &CAMPMANAGER::parentkhayat, &CAMPMANAGER::khayattag,
+                                                 &CAMPMANAGER::Tailor};
+const CAMPMANAGER::Building CAMPMANAGER::kHunter{keys::hunter, &CAMPMANAGER::HUNTERCAMP,
+                                                 &CAMPMANAGER::parenthunter, &CAMPMANAGER::huntertag,
+                                                 &CAMPMANAGER::HUNTER};
+const CAMPMANAGER::Building CAMPMANAGER::kMagic{keys::magicHouse, &CAMPMANAGER::MAGICCAMP,
+                                                &CAMPMANAGER::parentmagic, &CAMPMANAGER::magictag,
+                                                &CAMPMANAGER::MAGIC};
 
 void CAMPMANAGER::start() {
   CAMPLVLSTART();
@@ -113,7 +117,8 @@ void CAMPMANAGER::CAMP_TAZINPLACE2() {
 void CAMPMANAGER::CAMP_TAZINPLACE3() {
   const int chosen = prefs().get(keys::decorationAt(3));
   if (!tazinpl3.has(chosen)) return;
-  for (int variant = 0; variant < tazinpl3.count(); ++variant) tazinpl3[variant]->setActive(variant == chosen);
+  for (int variant = 0; variant < tazinpl3.count(); ++variant)
+    tazinpl3[variant]->setActive(variant == chosen);
 }
 
 void BaseLevelLoader::start() {

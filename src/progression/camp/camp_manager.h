@@ -23,8 +23,8 @@ class CAMPMANAGER : public Component {
   List<Ref<Object>> tazinpl3;
 
   Ref<Object> ball0, ball1, ball2, ball3, ball4, ball5, ball6, ball7;  ///< Light up once found.
-  Ref<Object> reward;       ///< Takes its colour once all eight are found.
-  int a = 0;                ///< The balls lit.
+  Ref<Object> reward;  ///< Takes its colour once all eight are found.
+  int a = 0;           ///< The balls lit.
   Ref<Text> kavehwin, yavarwin;
   int wincard = 0, losecard = 0;
 
@@ -47,14 +47,15 @@ class CAMPMANAGER : public Component {
   void CAMP_TAZINPLACE2();
   void CAMP_TAZINPLACE3();
 
-  EXPOSE(MAINHALLCAMP, AHANGARCAMP, KHAYATCAMP, HUNTERCAMP, MAGICCAMP, parenthall, parentahangar, parentkhayat,
-         parenthunter, parentmagic, halltag, ahangartag, khayattag, huntertag, magictag, MAINHALL, BLACKSMITH,
-         Tailor, HUNTER, MAGIC, tazinpl1_0, tazinpl1_1, tazinpl1_2, tazinpl1_3, tazinpl1_4, tazinpl1_5,
-         tazinpl1_6, tazinpl2_0, tazinpl2_1, tazinpl2_2, tazinpl2_3, tazinpl2_4, tazinpl2_5, tazinpl2_6,
-         tazinpl3, ball0, ball1, ball2, ball3, ball4, ball5, ball6, ball7, reward, a, kavehwin, yavarwin,
-         wincard, losecard, CAMPLVLSTART, CAMPLVLUPHALL, CAMPLVLUPAHANGAR, CAMPLVLUPKHAYAT, CAMPLVLUPHUNTER,
-         CAMPLVLUPMAGIC, CAMP_RESETHALL, CAMP_RESETBLACKSMITH, CAMP_RESETKHAYAT, CAMP_RESETHUNTER,
-         CAMP_RESETMAGIC, INCAMPEVENT, CAMP_TAZINPLACE1, CAMP_TAZINPLACE2, CAMP_TAZINPLACE3)
+  EXPOSE(MAINHALLCAMP, AHANGARCAMP, KHAYATCAMP, HUNTERCAMP, MAGICCAMP, parenthall, parentahangar,
+         parentkhayat, parenthunter, parentmagic, halltag, ahangartag, khayattag, huntertag, magictag,
+         MAINHALL, BLACKSMITH, Tailor, HUNTER, MAGIC, tazinpl1_0, tazinpl1_1, tazinpl1_2, tazinpl1_3,
+         tazinpl1_4, tazinpl1_5, tazinpl1_6, tazinpl2_0, tazinpl2_1, tazinpl2_2, tazinpl2_3, tazinpl2_4,
+         tazinpl2_5, tazinpl2_6, tazinpl3, ball0, ball1, ball2, ball3, ball4, ball5, ball6, ball7, reward, a,
+         kavehwin, yavarwin, wincard, losecard, CAMPLVLSTART, CAMPLVLUPHALL, CAMPLVLUPAHANGAR,
+         CAMPLVLUPKHAYAT, CAMPLVLUPHUNTER, CAMPLVLUPMAGIC, CAMP_RESETHALL, CAMP_RESETBLACKSMITH,
+         CAMP_RESETKHAYAT, CAMP_RESETHUNTER, CAMP_RESETMAGIC, INCAMPEVENT, CAMP_TAZINPLACE1, CAMP_TAZINPLACE2,
+         CAMP_TAZINPLACE3)
 
  private:
   struct Building;

@@ -12,7 +12,8 @@ class campcosmeticshop : public Component {
  public:
   int coin = 0;  ///< The second coin purse, as of the last frame.
   Ref<Object> error, succes;
-  Ref<Object> tazin1buy, tazin1bought, tazin2buy, tazin2bought, tazin3buy, tazin3bought, tazin4buy, tazin4bought;
+  Ref<Object> tazin1buy, tazin1bought, tazin2buy, tazin2bought, tazin3buy, tazin3bought, tazin4buy,
+      tazin4bought;
   Ref<Object> banner1buy, banner1bought, banner2buy, banner2bought, banner3buy, banner3bought, banner4buy,
       banner4bought;
   Ref<Sound> successnd, errorsnd;

@@ -16,9 +16,9 @@ struct Pack {
 };
 
 constexpr Pack kPacks[] = {
-    {keys::stone, 60, 25},  {keys::stone, 100, 50}, {keys::stone, 190, 100}, {keys::stone, 415, 250},
-    {keys::cloth, 40, 50},  {keys::cloth, 60, 100}, {keys::cloth, 125, 250}, {keys::cloth, 230, 500},
-    {keys::wood, 40, 50},   {keys::wood, 60, 100},  {keys::wood, 125, 250},  {keys::wood, 230, 500},
+    {keys::stone, 60, 25}, {keys::stone, 100, 50}, {keys::stone, 190, 100}, {keys::stone, 415, 250},
+    {keys::cloth, 40, 50}, {keys::cloth, 60, 100}, {keys::cloth, 125, 250}, {keys::cloth, 230, 500},
+    {keys::wood, 40, 50},  {keys::wood, 60, 100},  {keys::wood, 125, 250},  {keys::wood, 230, 500},
 };
 
 }  // namespace

@@ -28,9 +28,9 @@ class RESOURCESHOP : public Component {
   void WOODBIGbuying() { buy(10); }
   void WOODHUGEbuying() { buy(11); }
 
-  EXPOSE(coin, error, succes, successnd, errorsnd, IRONSMALLbuying, IRONMEDbuying, IRONBIGbuying, IRONHUGEbuying,
-         CLOTHSMALLbuying, CLOTHMEDbuying, CLOTHBIGbuying, CLOTHHUGEbuying, WOODSMALLbuying, WOODMEDbuying,
-         WOODBIGbuying, WOODHUGEbuying)
+  EXPOSE(coin, error, succes, successnd, errorsnd, IRONSMALLbuying, IRONMEDbuying, IRONBIGbuying,
+         IRONHUGEbuying, CLOTHSMALLbuying, CLOTHMEDbuying, CLOTHBIGbuying, CLOTHHUGEbuying, WOODSMALLbuying,
+         WOODMEDbuying, WOODBIGbuying, WOODHUGEbuying)
 
  private:
   void buy(int pack);

@@ -101,7 +101,8 @@ void cardManager::lay(int turn, int number) {
   if (turn < 1 || turn > kTurns || number < 1 || number > kHand) return;
   // Each card is laid once, in the turn that is awaited, and never while the last one is being scored.
   const int bit = 1 << number;
-  if (waiting_ || turn != turn_ || (laidCards_ & bit) || Pscore >= kWinningPoints || Ascore >= kWinningPoints) return;
+  if (waiting_ || turn != turn_ || (laidCards_ & bit) || Pscore >= kWinningPoints || Ascore >= kWinningPoints)
+    return;
   laidCards_ |= bit;
   waiting_ = true;
   for (int later = turn + 1; later <= kTurns; ++later) laid[4 * (number - 1) + later - 2]->object().hide();

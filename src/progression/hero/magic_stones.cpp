@@ -18,21 +18,34 @@ constexpr int kPurchaseFlags = 7;
 /// What opens a stone.
 struct Unlock {
   enum Kind { Bought, Achievements, HeroLevel, ChestSlot } kind;
-  int number = 0;                ///< The purchase flag, or the count that must be passed.
+  int number = 0;  ///< The purchase flag, or the count that must be passed.
   const char* chestSlot = "";
   const char* owned = "";
 };
 
 constexpr Unlock kUnlocks[kStones] = {
-    {Unlock::Bought, 0},        {Unlock::Bought, 1},       {Unlock::Bought, 2},
-    {Unlock::Achievements, 9},  {Unlock::Achievements, 24}, {Unlock::Achievements, 49},
-    {Unlock::HeroLevel, 9},     {Unlock::HeroLevel, 19},   {Unlock::Achievements, 99},
-    {Unlock::HeroLevel, 49},    {Unlock::Bought, 3},       {Unlock::Bought, 4},
-    {Unlock::Bought, 5},        {Unlock::Bought, 6},
-    {Unlock::ChestSlot, 0, "chest8_item23", "t"},  {Unlock::ChestSlot, 0, "chest8_item24", "t"},
-    {Unlock::ChestSlot, 0, "chest10_item23", "t"}, {Unlock::ChestSlot, 0, "chest10_item24", "t"},
-    {Unlock::ChestSlot, 0, "chest11_item49", "done"}, {Unlock::ChestSlot, 0, "chest12_item48", "done"},
-    {Unlock::ChestSlot, 0, "chest12_item49", "done"}, {Unlock::ChestSlot, 0, "chest13_item48", "tx"},
+    {Unlock::Bought, 0},
+    {Unlock::Bought, 1},
+    {Unlock::Bought, 2},
+    {Unlock::Achievements, 9},
+    {Unlock::Achievements, 24},
+    {Unlock::Achievements, 49},
+    {Unlock::HeroLevel, 9},
+    {Unlock::HeroLevel, 19},
+    {Unlock::Achievements, 99},
+    {Unlock::HeroLevel, 49},
+    {Unlock::Bought, 3},
+    {Unlock::Bought, 4},
+    {Unlock::Bought, 5},
+    {Unlock::Bought, 6},
+    {Unlock::ChestSlot, 0, "chest8_item23", "t"},
+    {Unlock::ChestSlot, 0, "chest8_item24", "t"},
+    {Unlock::ChestSlot, 0, "chest10_item23", "t"},
+    {Unlock::ChestSlot, 0, "chest10_item24", "t"},
+    {Unlock::ChestSlot, 0, "chest11_item49", "done"},
+    {Unlock::ChestSlot, 0, "chest12_item48", "done"},
+    {Unlock::ChestSlot, 0, "chest12_item49", "done"},
+    {Unlock::ChestSlot, 0, "chest13_item48", "tx"},
     {Unlock::ChestSlot, 0, "chest13_item49", "tx"},
 };
 

@@ -11,10 +11,10 @@ class Sound;
 /// writes the hero's stats that five of the skills set; the hero reads the levels of the others himself.
 class Hero_Skill : public Component {
  public:
-  Ref<Object> elitelock;       ///< Over the elite skills until the hero reaches level 100.
-  std::string inlevel = "t";   ///< "t" inside a level, where a purchase strengthens the hero at once.
+  Ref<Object> elitelock;      ///< Over the elite skills until the hero reaches level 100.
+  std::string inlevel = "t";  ///< "t" inside a level, where a purchase strengthens the hero at once.
   Ref<Sound> successnd, errorsnd;
-  int skill = 0;               ///< The skill points, as of the last frame.
+  int skill = 0;                 ///< The skill points, as of the last frame.
   List<Ref<Object>> BUYSKILLL;   ///< Each skill's buy button, which shows `SKILLPIC` 0 once it is full.
   List<Ref<Object>> SKILLPLACE;  ///< Four a skill: slot 4s + i shows level i + 1 of skill s.
   List<Picture> SKILLPIC;        ///< A full skill's button, then a bought level's slot.
