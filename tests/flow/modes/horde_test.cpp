@@ -91,6 +91,27 @@ TEST_F(HordeTest, TheThreeCardsAlwaysDifferAndEveryPerkComesUp) {
   EXPECT_EQ(seen.size(), 27u);
 }
 
+TEST_F(HordeTest, TheChosenCardGivesItsPerkToTheHero) {
+  auto& hero = *find<playermovement>();
+  const struct {
+    int perk;
+    float health;
+    int extraLives, reserve;
+    bool launcher;
+  } cases[] = {{2, 30, 0, 0, false}, {3, 0, 2, 0, false}, {5, 0, 0, 20, false}, {18, 0, 0, 0, true}};
+  for (const auto& [perk, health, extraLives, reserve, launcher] : cases) {
+    const float healthBefore = hero.health;
+    const int livesBefore = hero.hordehp, reserveBefore = hero.mxammo;
+    perks().Gn->hide();
+    perks().b = perk;
+    perks().GetPerk(1);
+    EXPECT_EQ(hero.health - healthBefore, health) << perk;
+    EXPECT_EQ(hero.hordehp - livesBefore, extraLives) << perk;
+    EXPECT_EQ(hero.mxammo - reserveBefore, reserve) << perk;
+    EXPECT_EQ(perks().Gn->activeSelf(), launcher) << perk;
+  }
+}
+
 TEST_F(HordeTest, BuffsStrengthenOnlyTheEnemiesThatComeLater) {
   Enemy& standing = *all<Enemy>().front();
   const float healthBefore = standing.starthealth;
