@@ -64,7 +64,9 @@ inline constexpr IntKey bestKills{"killhighscore"};
 /// Talks with a character of the new mode: "ahangar", "assassin", "doduk", "poetry" or "knight".
 constexpr IntKey talks(std::string_view character) { return IntKey{character, "_npc"}; }
 /// Rewards of the friendship board, as "dodukrew2".
-constexpr FlagKey friendshipReward(std::string_view character, int tier) { return FlagKey{character, "rew", tier}; }
+constexpr FlagKey friendshipReward(std::string_view character, int tier) {
+  return FlagKey{character, "rew", tier};
+}
 
 // The story.
 inline constexpr IntKey mindBar{"barmind"};

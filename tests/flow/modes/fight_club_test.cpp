@@ -1,5 +1,5 @@
-#include "flow/keys.h"
 #include "flow/modes/fight_club/fight_club.h"
+#include "flow/keys.h"
 #include "flow/play/game_manager.h"
 #include "platform/scene/lookup.h"
 #include "platform/store/preferences.h"

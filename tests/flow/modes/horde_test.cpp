@@ -74,10 +74,12 @@ TEST_F(HordeTest, EveryFourthWaveOffersPerksInPlaceOfTheNextStage) {
 TEST_F(HordeTest, TheThirtyFirstStageIsHard) {
   prefs().set(keys::runScore, 29);
   horde().Create_Env();
-  EXPECT_EQ(std::count_if(horde().CloneHard.begin(), horde().CloneHard.end(), [](auto& c) { return bool(c); }), 0);
+  EXPECT_EQ(
+      std::count_if(horde().CloneHard.begin(), horde().CloneHard.end(), [](auto& c) { return bool(c); }), 0);
   horde().Create_Env();
   EXPECT_EQ(prefs().get(keys::runScore), 31);
-  EXPECT_EQ(std::count_if(horde().CloneHard.begin(), horde().CloneHard.end(), [](auto& c) { return bool(c); }), 1);
+  EXPECT_EQ(
+      std::count_if(horde().CloneHard.begin(), horde().CloneHard.end(), [](auto& c) { return bool(c); }), 1);
 }
 
 TEST_F(HordeTest, TheThreeCardsAlwaysDifferAndEveryPerkComesUp) {

@@ -1,8 +1,8 @@
 #include "flow/keys.h"
 #include "flow/modes/new_mode/friendship.h"
 #include "flow/modes/new_mode/run.h"
-#include "hero/keys.h"
 #include "flow/story/story_beat.h"
+#include "hero/keys.h"
 #include "platform/core/strings.h"
 #include "platform/physics/shapes.h"
 #include "platform/scene/lookup.h"
@@ -23,8 +23,8 @@ class NewModeTest : public GameTest {
 
   /// A talk zone of `npctype`, with the hero inside it.
   SIGN_NEWMODE& enter(std::string_view npctype) {
-    Object& zone = place(concat("{layer: heroZone, Box: {size: 4, trigger: true}, SIGN_NEWMODE: {npctype: ", npctype,
-                                "}}"));
+    Object& zone = place(
+        concat("{layer: heroZone, Box: {size: 4, trigger: true}, SIGN_NEWMODE: {npctype: ", npctype, "}}"));
     frames(1);
     auto& sign = *zone.get<SIGN_NEWMODE>();
     sign.triggerBegin(*findByTag("Player")->get<Shape>());
@@ -38,9 +38,10 @@ TEST_F(NewModeTest, AZoneOpensItsTalkUntilTheCharacterIsAFriend) {
     IntKey talks;
     int count;
     bool opens;
-  } cases[] = {{"knight", keys::talks("knight"), 14, true},     {"knight", keys::talks("knight"), 15, false},
-               {"poetry", keys::talks("poetry"), 19, true},     {"poetry", keys::talks("poetry"), 20, false},
-               {"ahangar_talk", keys::talks("ahangar"), 19, true}, {"ahangar", keys::talks("ahangar"), 40, true}};
+  } cases[] = {
+      {"knight", keys::talks("knight"), 14, true},        {"knight", keys::talks("knight"), 15, false},
+      {"poetry", keys::talks("poetry"), 19, true},        {"poetry", keys::talks("poetry"), 20, false},
+      {"ahangar_talk", keys::talks("ahangar"), 19, true}, {"ahangar", keys::talks("ahangar"), 40, true}};
   start();
   for (const auto& [npctype, talks, count, opens] : cases) {
     prefs().set(talks, count);
@@ -110,8 +111,9 @@ TEST_F(NewModeTest, TheBoardMarksEachTierAndPaysTheSmithOnce) {
 
 TEST_F(NewModeTest, ThePoetAndTheKnightSayTheNextLinesAfterEachTalk) {
   start();
-  Object& sign = place("{dial_newmode_shower: {npctype: poetry, text1: First, text2: Second}, children: "
-                       "[{name: First, Text: {text: authored}}, {name: Second, Text: {}}]}");
+  Object& sign = place(
+      "{dial_newmode_shower: {npctype: poetry, text1: First, text2: Second}, children: "
+      "[{name: First, Text: {text: authored}}, {name: Second, Text: {}}]}");
   frames(2);
   auto& shower = *sign.get<dial_newmode_shower>();
   EXPECT_EQ(shower.text1->text, "سلام جوان چطوری ممنون میشم مزاحمم نشوی");
@@ -120,7 +122,8 @@ TEST_F(NewModeTest, ThePoetAndTheKnightSayTheNextLinesAfterEachTalk) {
   EXPECT_EQ(shower.text1->text, "پادشاه فهمید که میخوام زرنگ بازی در بیاورم ");
   prefs().set(keys::talks("poetry"), 21);
   frames(1);
-  EXPECT_EQ(shower.text1->text, "پادشاه فهمید که میخوام زرنگ بازی در بیاورم ") << "beyond the story it keeps the last";
+  EXPECT_EQ(shower.text1->text, "پادشاه فهمید که میخوام زرنگ بازی در بیاورم ")
+      << "beyond the story it keeps the last";
   shower.npctype = "knight";
   prefs().set(keys::talks("knight"), 15);
   frames(1);

@@ -39,7 +39,9 @@ TEST_F(SurvivalTest, WeightsAddUpToAWaveInSinglePrecision) {
   const struct {
     void (WAVEMANAGER::*add)();
     int toOpen;  ///< Kills that leave the wave open; one more closes it.
-  } cases[] = {{&WAVEMANAGER::addtowaves1, 9}, {&WAVEMANAGER::addtowaves2, 4}, {&WAVEMANAGER::addtowaves5, 1},
+  } cases[] = {{&WAVEMANAGER::addtowaves1, 9},
+               {&WAVEMANAGER::addtowaves2, 4},
+               {&WAVEMANAGER::addtowaves5, 1},
                {&WAVEMANAGER::addtowaves10, 0}};
   start();
   for (const auto& [add, toOpen] : cases) {

@@ -2,10 +2,10 @@
 
 #include "flow/keys.h"
 #include "hero/tags.h"
+#include "platform/store/preferences.h"
 #include "platform/ui/text.h"
 #include "rewards/keys.h"
 #include "rewards/purses/spending.h"
-#include "platform/store/preferences.h"
 
 namespace shabgard {
 namespace {
@@ -18,7 +18,8 @@ struct Prize {
   std::string_view stake;
   int coins;
 };
-constexpr Prize kPrizes[] = {{"small", 2 * choice_counter::kSmallStake}, {"med", 2 * choice_counter::kBigStake}};
+constexpr Prize kPrizes[] = {{"small", 2 * choice_counter::kSmallStake},
+                             {"med", 2 * choice_counter::kBigStake}};
 
 void showIf(bool condition, const Ref<Object>& object) {
   if (condition) object->show();

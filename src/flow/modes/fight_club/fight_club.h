@@ -12,7 +12,7 @@ class choice_counter : public Component {
  public:
   static constexpr int kSmallStake = 10, kBigStake = 20;
 
-  Ref<Object> PATH1_RESULT_G, PATH1_RESULT_B;  ///< Hidden by the choice made.
+  Ref<Object> PATH1_RESULT_G, PATH1_RESULT_B;                  ///< Hidden by the choice made.
   Ref<Object> PATH2_RESULT_G, PATH2_RESULT_B, PATH2_RESULT_D;  ///< Shown by the choice made.
   Ref<Object> PATH3_RESULT_G, PATH3_RESULT_B, PATH3_RESULT_D;
   Ref<Object> Path10c_FClock;  ///< Over the small stake, when the purse cannot pay it;
@@ -32,8 +32,8 @@ class choice_counter : public Component {
   bool staked_ = false;
 };
 
-/// The fight club (`fightclub_manager`): five bouts, one opponent each. Winning all five pays twice the stake;
-/// the hero's fall loses the stake. Scene events lead from bout to bout and out.
+/// The fight club (`fightclub_manager`): five bouts, one opponent each. Winning all five pays twice the
+/// stake; the hero's fall loses the stake. Scene events lead from bout to bout and out.
 class fightclub_manager : public Component {
  public:
   static constexpr int kBouts = 5;

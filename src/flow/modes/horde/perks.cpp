@@ -25,15 +25,33 @@ struct Perk {
 };
 
 constexpr Perk kHeroPerks[GOODPERK_HORDE::kPerks] = {
-    {Gift::Health, 10},           {Gift::Health, 20},           {Gift::Health, 30},
-    {Gift::ExtraLives, 2, "set"}, {Gift::Ammunition, 10, "r"},  {Gift::Ammunition, 20, "r"},
-    {Gift::Ammunition, 30, "r"},  {Gift::Ammunition, 10, "p"},  {Gift::Ammunition, 20, "p"},
-    {Gift::Ammunition, 30, "p"},  {Gift::Ammunition, 2, "g"},   {Gift::Ammunition, 3, "g"},
-    {Gift::Ammunition, 4, "g"},   {Gift::Strike, 1, "l"},       {Gift::Strike, 2, "l"},
-    {Gift::Strike, 3, "l"},       {Gift::Strike, 5, "h"},       {Gift::Launcher, 1, "gn"},
-    {Gift::Launcher, 2, "gn"},    {Gift::Flamethrower, 1, "fl"}, {Gift::Flamethrower, 2, "fl"},
-    {Gift::Drone, 60},            {Gift::Drone, 90},            {Gift::Drone, 140},
-    {Gift::Drone, 200},           {Gift::Minigun, 1, "mn"},     {Gift::Minigun, 2, "mn"},
+    {Gift::Health, 10},
+    {Gift::Health, 20},
+    {Gift::Health, 30},
+    {Gift::ExtraLives, 2, "set"},
+    {Gift::Ammunition, 10, "r"},
+    {Gift::Ammunition, 20, "r"},
+    {Gift::Ammunition, 30, "r"},
+    {Gift::Ammunition, 10, "p"},
+    {Gift::Ammunition, 20, "p"},
+    {Gift::Ammunition, 30, "p"},
+    {Gift::Ammunition, 2, "g"},
+    {Gift::Ammunition, 3, "g"},
+    {Gift::Ammunition, 4, "g"},
+    {Gift::Strike, 1, "l"},
+    {Gift::Strike, 2, "l"},
+    {Gift::Strike, 3, "l"},
+    {Gift::Strike, 5, "h"},
+    {Gift::Launcher, 1, "gn"},
+    {Gift::Launcher, 2, "gn"},
+    {Gift::Flamethrower, 1, "fl"},
+    {Gift::Flamethrower, 2, "fl"},
+    {Gift::Drone, 60},
+    {Gift::Drone, 90},
+    {Gift::Drone, 140},
+    {Gift::Drone, 200},
+    {Gift::Minigun, 1, "mn"},
+    {Gift::Minigun, 2, "mn"},
 };
 
 enum class Handicap { None, NoDodge, NoJump, Darkness };
@@ -46,15 +64,15 @@ struct Buff {
 };
 
 constexpr Buff kEnemyBuffs[GOODPERK_HORDE::kPerks] = {
-    {&GOODPERK_HORDE::cyborgheal, 15},  {&GOODPERK_HORDE::cyborgheal, 30},  {&GOODPERK_HORDE::cyborgheal, 40},
-    {&GOODPERK_HORDE::cyborgheal, 50},  {&GOODPERK_HORDE::cyborgspeed, 2},  {&GOODPERK_HORDE::cyborgspeed, 3},
-    {&GOODPERK_HORDE::cyborgdmg, 2},    {&GOODPERK_HORDE::cyborgdmg, 3},    {&GOODPERK_HORDE::humanheal, 15},
-    {&GOODPERK_HORDE::humanheal, 30},   {&GOODPERK_HORDE::humanheal, 40},   {&GOODPERK_HORDE::humanheal, 50},
-    {&GOODPERK_HORDE::humanarmor, 15},  {&GOODPERK_HORDE::humanarmor, 30},  {&GOODPERK_HORDE::humanarmor, 50},
-    {&GOODPERK_HORDE::humanspeed, 1},   {&GOODPERK_HORDE::humanspeed, 2},   {&GOODPERK_HORDE::humandmg, 1},
-    {&GOODPERK_HORDE::humandmg, 2},     {nullptr, 45, Handicap::NoDodge},   {nullptr, 60, Handicap::NoDodge},
-    {nullptr, 90, Handicap::NoDodge},   {nullptr, 45, Handicap::NoJump},    {nullptr, 60, Handicap::NoJump},
-    {nullptr, 90, Handicap::NoJump},    {nullptr, 60, Handicap::Darkness},  {nullptr, 90, Handicap::Darkness},
+    {&GOODPERK_HORDE::cyborgheal, 15}, {&GOODPERK_HORDE::cyborgheal, 30}, {&GOODPERK_HORDE::cyborgheal, 40},
+    {&GOODPERK_HORDE::cyborgheal, 50}, {&GOODPERK_HORDE::cyborgspeed, 2}, {&GOODPERK_HORDE::cyborgspeed, 3},
+    {&GOODPERK_HORDE::cyborgdmg, 2},   {&GOODPERK_HORDE::cyborgdmg, 3},   {&GOODPERK_HORDE::humanheal, 15},
+    {&GOODPERK_HORDE::humanheal, 30},  {&GOODPERK_HORDE::humanheal, 40},  {&GOODPERK_HORDE::humanheal, 50},
+    {&GOODPERK_HORDE::humanarmor, 15}, {&GOODPERK_HORDE::humanarmor, 30}, {&GOODPERK_HORDE::humanarmor, 50},
+    {&GOODPERK_HORDE::humanspeed, 1},  {&GOODPERK_HORDE::humanspeed, 2},  {&GOODPERK_HORDE::humandmg, 1},
+    {&GOODPERK_HORDE::humandmg, 2},    {nullptr, 45, Handicap::NoDodge},  {nullptr, 60, Handicap::NoDodge},
+    {nullptr, 90, Handicap::NoDodge},  {nullptr, 45, Handicap::NoJump},   {nullptr, 60, Handicap::NoJump},
+    {nullptr, 90, Handicap::NoJump},   {nullptr, 60, Handicap::Darkness}, {nullptr, 90, Handicap::Darkness},
 };
 
 constexpr float kDarkness = 0.25f;

@@ -13,20 +13,20 @@ class GOODPERK_HORDE : public Component {
  public:
   static constexpr int kPerks = 27;  ///< Of each kind: for the hero, and for the enemies.
 
-  Ref<Object> BASEOBJ;       ///< The hero's cards.
-  Ref<Object> BASEOBJ2;      ///< The enemies' buff.
-  Ref<Object> P1, P2, P3;    ///< Each with children "Image" and "TXT".
-  Ref<Object> B;             ///< With a child "TXT".
+  Ref<Object> BASEOBJ;              ///< The hero's cards.
+  Ref<Object> BASEOBJ2;             ///< The enemies' buff.
+  Ref<Object> P1, P2, P3;           ///< Each with children "Image" and "TXT".
+  Ref<Object> B;                    ///< With a child "TXT".
   Ref<Object> DODGEDIS, DODGEDIS1;  ///< Covers over the dodge buttons,
   Ref<Object> JUMPDIS, JUMPDIS1;    ///< and over the jump buttons.
   Ref<Object> LIGHT;                ///< The scene's light, dimmed by darkness.
   Ref<Object> Gn, Fl, MN;           ///< The lent weapons: launcher, flamethrower, minigun.
   List<Picture> PERKPIC;            ///< By perk of the hero.
   List<std::string> PERKTXT;
-  List<std::string> PERKBADTXT;     ///< By buff of the enemies.
-  int a = 0, b = 0, c = 0;          ///< The perks on the three cards.
-  int d = 0;                        ///< The last buff.
-  int timer = 0;                    ///< Seconds of the last buff that wears off.
+  List<std::string> PERKBADTXT;  ///< By buff of the enemies.
+  int a = 0, b = 0, c = 0;       ///< The perks on the three cards.
+  int d = 0;                     ///< The last buff.
+  int timer = 0;                 ///< Seconds of the last buff that wears off.
   Ref<Object> player;
   // What the buffs have added up to, for enemies that start later. Cyborgs are those whose `Cyborg` is "t".
   int cyborgheal = 0, cyborgdmg = 0, cyborgspeed = 0;
@@ -51,9 +51,10 @@ class GOODPERK_HORDE : public Component {
   Routine LIGHTRESET();
 
   EXPOSE(BASEOBJ, BASEOBJ2, P1, P2, P3, B, DODGEDIS, DODGEDIS1, JUMPDIS, JUMPDIS1, LIGHT, Gn, Fl, MN, PERKPIC,
-         PERKTXT, PERKBADTXT, a, b, c, d, timer, player, cyborgheal, cyborgdmg, cyborgspeed, humanheal, humandmg,
-         humanspeed, humanarmor, HORDE_GPERK, GetPerk, BADPERKGETTER, GrenadeluancherActive, FlameActive,
-         MinigunActive, GrenadeluancherDis, FlameDis, MinigunDis, DODGERESET, JUMPRESET, LIGHTRESET)
+         PERKTXT, PERKBADTXT, a, b, c, d, timer, player, cyborgheal, cyborgdmg, cyborgspeed, humanheal,
+         humandmg, humanspeed, humanarmor, HORDE_GPERK, GetPerk, BADPERKGETTER, GrenadeluancherActive,
+         FlameActive, MinigunActive, GrenadeluancherDis, FlameDis, MinigunDis, DODGERESET, JUMPRESET,
+         LIGHTRESET)
 
  private:
   void showCard(const Ref<Object>& card, int perk);

@@ -5,9 +5,9 @@
 #include "hero/keys.h"
 #include "hero/tags.h"
 #include "platform/audio/sound.h"
+#include "platform/store/preferences.h"
 #include "rewards/keys.h"
 #include "rewards/purses/spending.h"
-#include "platform/store/preferences.h"
 
 namespace shabgard {
 

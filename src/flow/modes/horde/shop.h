@@ -29,9 +29,9 @@ class HordeManager : public StoreMain {
   void SpeedMEDIUM() { boost(50, speedM, 'M'); }
   void SpeedLARGE() { boost(75, speedL, 'L'); }
 
-  EXPOSE_DERIVED(StoreMain, exirsnd, ammosnd, player, healS, healM, healL, healXL, speedS, speedM, speedL, ammoM,
-                 ammoL, ammo1, ammo2, HEALSMALL, HEALMEDIUM, HEALLARGE, HEALXLARGE, SpeedSMALL, SpeedMEDIUM,
-                 SpeedLARGE)
+  EXPOSE_DERIVED(StoreMain, exirsnd, ammosnd, player, healS, healM, healL, healXL, speedS, speedM, speedL,
+                 ammoM, ammoL, ammo1, ammo2, HEALSMALL, HEALMEDIUM, HEALLARGE, HEALXLARGE, SpeedSMALL,
+                 SpeedMEDIUM, SpeedLARGE)
 
  private:
   /// Pays and hides the button; false when the purse is short.

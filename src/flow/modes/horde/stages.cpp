@@ -5,8 +5,8 @@
 #include "hero/controller/hero_controller.h"
 #include "hero/tags.h"
 #include "platform/clock/random.h"
-#include "platform/ui/text.h"
 #include "platform/store/preferences.h"
+#include "platform/ui/text.h"
 
 namespace shabgard {
 namespace {

@@ -14,19 +14,19 @@ class WAVE_MNG : public Component {
   static constexpr int kWavesBetweenPerks = 4;
   static constexpr int kNormalEnvironments = 30;  ///< Those of a run that come from the normal list.
 
-  Event sndlow;   ///< The perk choice opens.
-  Event sndback;  ///< The perk choice has closed.
+  Event sndlow;                                      ///< The perk choice opens.
+  Event sndback;                                     ///< The perk choice has closed.
   Ref<Text> highscoretxt, highscoretxt2, killscore;  ///< At the end: the score, the best score, the kills.
-  Ref<Text> counter;                                  ///< During the run: the score.
-  int a = 0;                    ///< The environment last drawn.
-  int b = 0;                    ///< Environments placed in this run.
-  float hordenextphase = 0;     ///< The share of the wave cleared.
-  int wave = 0;                 ///< Waves cleared in this run.
-  int wavegoodperk = kWavesBetweenPerks;  ///< The wave that opens the next perk choice.
-  List<Template> ENVs;          ///< Normal environments,
-  List<Ref<Object>> clone;      ///< and the last copy of each.
-  List<Template> ENHard;        ///< Hard ones, after the first thirty,
-  List<Ref<Object>> CloneHard;  ///< and their copies.
+  Ref<Text> counter;                                 ///< During the run: the score.
+  int a = 0;                                         ///< The environment last drawn.
+  int b = 0;                                         ///< Environments placed in this run.
+  float hordenextphase = 0;                          ///< The share of the wave cleared.
+  int wave = 0;                                      ///< Waves cleared in this run.
+  int wavegoodperk = kWavesBetweenPerks;             ///< The wave that opens the next perk choice.
+  List<Template> ENVs;                               ///< Normal environments,
+  List<Ref<Object>> clone;                           ///< and the last copy of each.
+  List<Template> ENHard;                             ///< Hard ones, after the first thirty,
+  List<Ref<Object>> CloneHard;                       ///< and their copies.
   Ref<Object> player;
   Ref<Object> SCORE_SHOW;
   Ref<Object> CR_Point;  ///< Where each environment is placed.
@@ -42,8 +42,8 @@ class WAVE_MNG : public Component {
   void SNDBK() { sndback.fire(); }
 
   EXPOSE(sndlow, sndback, highscoretxt, highscoretxt2, killscore, counter, a, b, hordenextphase, wave,
-         wavegoodperk, ENVs, clone, ENHard, CloneHard, player, SCORE_SHOW, CR_Point, Create_Env, ADDER, ending,
-         SNDBK)
+         wavegoodperk, ENVs, clone, ENHard, CloneHard, player, SCORE_SHOW, CR_Point, Create_Env, ADDER,
+         ending, SNDBK)
 
  private:
   void endRegularWave();

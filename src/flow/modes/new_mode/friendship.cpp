@@ -3,10 +3,10 @@
 #include "flow/keys.h"
 #include "platform/content/reading.h"
 #include "platform/content/table.h"
+#include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "rewards/purses/coin_manager.h"
-#include "platform/store/preferences.h"
 
 namespace shabgard {
 namespace {
@@ -19,22 +19,52 @@ struct Row {
   Ref<Text> newmode_npc_mng::*number;
   Ref<Object> newmode_npc_mng::*done;  ///< Shown from 20 talks on; the knight has none.
   Ref<Object> newmode_npc_mng::*marks[5];
-  int flags;         ///< Once-only reward flags: the first three, or four.
-  bool paysAtFour;   ///< The fourth flag pays coins.
+  int flags;        ///< Once-only reward flags: the first three, or four.
+  bool paysAtFour;  ///< The fourth flag pays coins.
 };
 
 using N = newmode_npc_mng;
 constexpr Row kRows[] = {
-    {"doduk", 20, &N::dodukbar, &N::doduktxt, &N::dodukdone,
-     {&N::doduk_rew1, &N::doduk_rew2, &N::doduk_rew3, &N::doduk_rew4, &N::doduk_rew5}, 4, true},
-    {"ahangar", 20, &N::ahangarbar, &N::ahangartxt, &N::ahangardone,
-     {&N::ahangar_rew1, &N::ahangar_rew2, &N::ahangar_rew3, &N::ahangar_rew4, &N::ahangar_rew5}, 4, true},
-    {"assassin", 20, &N::assassinbar, &N::assassintxt, &N::assassindone,
-     {&N::assassin_rew1, &N::assassin_rew2, &N::assassin_rew3, &N::assassin_rew4, &N::assassin_rew5}, 4, false},
-    {"poetry", 20, &N::poetrybar, &N::poetrytxt, &N::poetrydone,
-     {&N::poetry_rew1, &N::poetry_rew2, &N::poetry_rew3, &N::poetry_rew4, &N::poetry_rew5}, 4, false},
-    {"knight", 15, &N::knightbar, &N::knighttxt, nullptr,
-     {&N::knight_rew1, &N::knight_rew2, &N::knight_rew3, &N::knight_rew4, nullptr}, 3, false},
+    {"doduk",
+     20,
+     &N::dodukbar,
+     &N::doduktxt,
+     &N::dodukdone,
+     {&N::doduk_rew1, &N::doduk_rew2, &N::doduk_rew3, &N::doduk_rew4, &N::doduk_rew5},
+     4,
+     true},
+    {"ahangar",
+     20,
+     &N::ahangarbar,
+     &N::ahangartxt,
+     &N::ahangardone,
+     {&N::ahangar_rew1, &N::ahangar_rew2, &N::ahangar_rew3, &N::ahangar_rew4, &N::ahangar_rew5},
+     4,
+     true},
+    {"assassin",
+     20,
+     &N::assassinbar,
+     &N::assassintxt,
+     &N::assassindone,
+     {&N::assassin_rew1, &N::assassin_rew2, &N::assassin_rew3, &N::assassin_rew4, &N::assassin_rew5},
+     4,
+     false},
+    {"poetry",
+     20,
+     &N::poetrybar,
+     &N::poetrytxt,
+     &N::poetrydone,
+     {&N::poetry_rew1, &N::poetry_rew2, &N::poetry_rew3, &N::poetry_rew4, &N::poetry_rew5},
+     4,
+     false},
+    {"knight",
+     15,
+     &N::knightbar,
+     &N::knighttxt,
+     nullptr,
+     {&N::knight_rew1, &N::knight_rew2, &N::knight_rew3, &N::knight_rew4, nullptr},
+     3,
+     false},
 };
 
 constexpr int kFriends = 20;

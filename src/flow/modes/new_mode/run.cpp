@@ -9,10 +9,10 @@
 #include "platform/audio/sound.h"
 #include "platform/clock/random.h"
 #include "platform/physics/shapes.h"
+#include "platform/store/preferences.h"
 #include "platform/ui/text.h"
 #include "world/behaviours/cues.h"
 #include "world/behaviours/event_sources.h"
-#include "platform/store/preferences.h"
 
 namespace shabgard {
 
@@ -32,7 +32,9 @@ constexpr char kBoostSizes[] = {'S', 'M', 'L'};
 constexpr std::string_view kSmithsFire = "ahangar";
 
 /// A talk zone's character: the smith's talk zone counts for the smith.
-std::string_view talker(std::string_view npctype) { return npctype == "ahangar_talk" ? kSmithsFire : npctype; }
+std::string_view talker(std::string_view npctype) {
+  return npctype == "ahangar_talk" ? kSmithsFire : npctype;
+}
 
 }  // namespace
 

@@ -21,8 +21,8 @@ class newmode_mng : public Component {
   Template ahangartalk, doduktalk, assassintalk, poetrytalk, knighttalk;  ///< The talks.
   Ref<Object> shoptalk;
   Ref<Text> highscoretxt, highscoretxt2, killscore, killscorebest;  ///< At the end of the run.
-  Ref<Text> highscoretxt1;  ///< The best score, as the run starts.
-  Ref<Object> pointer;      ///< The score display.
+  Ref<Text> highscoretxt1;                                          ///< The best score, as the run starts.
+  Ref<Object> pointer;                                              ///< The score display.
   Ref<Object> CR_Point;
   List<Template> ENVs;
   List<Ref<Object>> clone;
@@ -66,12 +66,12 @@ class newmode_mng : public Component {
   const Ref<Object>& panel(std::string_view npctype) const;
 
   EXPOSE(deleter, snd1, snd1low, ahangartalk, doduktalk, assassintalk, poetrytalk, knighttalk, shoptalk,
-         highscoretxt, highscoretxt2, killscore, killscorebest, highscoretxt1, pointer, CR_Point, ENVs, clone, a,
-         ui_ahangar, ui_ahangar_talk, ui_doduk, ui_assassin, ui_poetry, ui_knight, ResetALL, Create_Env, ending,
-         DO_AHANGARTALK, DO_DODUKTALK, DO_ASSASSINTALK, DO_KNIGHTTALK, DO_POETRYTALK, deleterdone, DO_SHOP,
-         ui_ahangarshower, ui_ahangarender, ui_ahangartalkshower, ui_ahangartalkender, ui_dodukshower,
-         ui_dodukender, ui_assassinshower, ui_assassinender, ui_poetryshower, ui_poetryender, ui_knightshower,
-         ui_knightender, audiolower, audioupper)
+         highscoretxt, highscoretxt2, killscore, killscorebest, highscoretxt1, pointer, CR_Point, ENVs, clone,
+         a, ui_ahangar, ui_ahangar_talk, ui_doduk, ui_assassin, ui_poetry, ui_knight, ResetALL, Create_Env,
+         ending, DO_AHANGARTALK, DO_DODUKTALK, DO_ASSASSINTALK, DO_KNIGHTTALK, DO_POETRYTALK, deleterdone,
+         DO_SHOP, ui_ahangarshower, ui_ahangarender, ui_ahangartalkshower, ui_ahangartalkender,
+         ui_dodukshower, ui_dodukender, ui_assassinshower, ui_assassinender, ui_poetryshower, ui_poetryender,
+         ui_knightshower, ui_knightender, audiolower, audioupper)
 
  private:
   void talk(std::string_view character, const Template& talk);
@@ -87,7 +87,8 @@ class newmode_event : public Component {
 /// A talk zone beside a character (`SIGN_NEWMODE`): opens his panel while he is not yet a friend.
 class SIGN_NEWMODE : public Component {
  public:
-  std::string npctype;  ///< "ahangar" (the smith's fire), "ahangar_talk", "assassin", "doduk", "poetry", "knight".
+  std::string
+      npctype;  ///< "ahangar" (the smith's fire), "ahangar_talk", "assassin", "doduk", "poetry", "knight".
   Ref<Object> done_quest, notdone_quest;  ///< The marks over the character.
 
   void triggerBegin(Shape& other) override;

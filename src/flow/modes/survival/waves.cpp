@@ -5,11 +5,11 @@
 #include "flow/keys.h"
 #include "online/keys.h"
 #include "platform/clock/random.h"
+#include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "world/enemies/enemy.h"
 #include "world/enemies/ranged_enemy.h"
-#include "platform/store/preferences.h"
 
 namespace shabgard {
 namespace {
@@ -71,7 +71,8 @@ void WAVEMANAGER::waveloader() {
 }
 
 void WAVEMANAGER::update() {
-  if ((count == 3 && changestate == 2) || (count == 7 && changestate == 6) || (count == 11 && changestate == 10))
+  if ((count == 3 && changestate == 2) || (count == 7 && changestate == 6) ||
+      (count == 11 && changestate == 10))
     leaveEvilForm();
   wavecounter->setText(count);
   wavecounter1->setText(count);

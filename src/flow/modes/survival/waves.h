@@ -15,17 +15,17 @@ class WAVEMANAGER : public Component {
   static constexpr int kHardWaves = 11;    ///< and from the twelfth wave on.
   static constexpr int kFirstHardWave = 12;
 
-  int a = 0;  ///< The hard wave last drawn.
-  int b = 0;  ///< The normal wave last drawn.
+  int a = 0;                  ///< The hard wave last drawn.
+  int b = 0;                  ///< The normal wave last drawn.
   Ref<Object> pldef, plevil;  ///< The hero, and his evil form.
   int changestate = 0;        ///< 2, 6 or 10 while the evil form lasts until wave 3, 7 or 11.
   bool evilkaveh_onOroff = false;
   Ref<Text> wavecounter, wavecounter1;
-  int count = 1;          ///< The wave being fought.
-  float full = 0;         ///< A copy of the share, for display.
-  float addtowave = 0;    ///< The share of the wave cleared.
-  Event thishappend;      ///< 5 s after a wave is cleared,
-  Event thishappend1;     ///< or this while the evil form is on.
+  int count = 1;        ///< The wave being fought.
+  float full = 0;       ///< A copy of the share, for display.
+  float addtowave = 0;  ///< The share of the wave cleared.
+  Event thishappend;    ///< 5 s after a wave is cleared,
+  Event thishappend1;   ///< or this while the evil form is on.
   List<Template> waves;
   List<Ref<Object>> clone;
   List<Template> wavesHARD;
@@ -43,9 +43,9 @@ class WAVEMANAGER : public Component {
   void addtowaves10() { addtowave += 1.01f; }
   void Reset() { full = addtowave = 0; }
 
-  EXPOSE(a, b, pldef, plevil, changestate, evilkaveh_onOroff, wavecounter, wavecounter1, count, full, addtowave,
-         thishappend, thishappend1, waves, clone, wavesHARD, cloneHARD, spawnlocation, waveloader, addtowaves1,
-         addtowaves2, addtowaves5, addtowaves10, Reset)
+  EXPOSE(a, b, pldef, plevil, changestate, evilkaveh_onOroff, wavecounter, wavecounter1, count, full,
+         addtowave, thishappend, thishappend1, waves, clone, wavesHARD, cloneHARD, spawnlocation, waveloader,
+         addtowaves1, addtowaves2, addtowaves5, addtowaves10, Reset)
 
  private:
   void leaveEvilForm();
