@@ -71,6 +71,22 @@ TEST_F(HordeTest, EveryFourthWaveOffersPerksInPlaceOfTheNextStage) {
   EXPECT_EQ(prefs().get(keys::runScore), 8) << "waves 5 to 7 bring stages 6 to 8, and wave 8 the perks";
 }
 
+TEST_F(HordeTest, EveryStageIsClearedByItsLastEnemyAndNoSooner) {
+  for (const List<Template>* list : {&horde().ENVs, &horde().ENHard}) {
+    for (const Template& stage : *list) {
+      const Ref<Object> copy = stage.spawn({0, 0});
+      float shares = 0, largest = 0;
+      for (const getpoint* score : copy->allInChildren<getpoint>()) {
+        shares += score->classpoint;
+        largest = std::max(largest, score->classpoint);
+      }
+      EXPECT_EQ(shares, 1) << stage.name();
+      EXPECT_LT(shares - largest, 1) << stage.name();
+      copy->destroy();
+    }
+  }
+}
+
 TEST_F(HordeTest, TheThirtyFirstStageIsHard) {
   prefs().set(keys::runScore, 29);
   horde().Create_Env();

@@ -6,6 +6,7 @@
 #include "platform/store/preferences.h"
 #include "support/game_test.h"
 #include "world/enemies/enemy.h"
+#include "world/enemies/ranged_enemy.h"
 
 namespace shabgard {
 
@@ -52,6 +53,30 @@ TEST_F(SurvivalTest, WeightsAddUpToAWaveInSinglePrecision) {
     (waves().*add)();
     frames(1);
     EXPECT_EQ(waves().count, count + 1) << toOpen;
+  }
+}
+
+TEST_F(SurvivalTest, EveryWaveIsEndedByItsLastEnemyAndNoSooner) {
+  const auto share = [](int weight) {
+    return weight == 1 ? 0.11f : weight == 2 ? 0.2f : weight == 5 ? 0.5f : 1.01f;
+  };
+  start();
+  EXPECT_GE(waves().waves.count(), WAVEMANAGER::kNormalWaves);
+  EXPECT_GE(waves().wavesHARD.count(), WAVEMANAGER::kHardWaves);
+  for (const List<Template>* list : {&waves().waves, &waves().wavesHARD}) {
+    for (const Template& wave : *list) {
+      const Ref<Object> copy = wave.spawn({0, 0});
+      float sum = 0, heaviest = 0;
+      for (const WAVEONDEATH* weight : copy->allInChildren<WAVEONDEATH>()) {
+        sum += share(weight->number);
+        heaviest = std::max(heaviest, share(weight->number));
+        EXPECT_EQ(weight->classes == "arrow", weight->object().get<ENEMYARROWMAN>() != nullptr)
+            << wave.name();
+      }
+      EXPECT_GE(sum, 1) << wave.name();
+      EXPECT_LT(sum - heaviest, 1) << wave.name();
+      copy->destroy();
+    }
   }
 }
 
