@@ -9,6 +9,7 @@
 #include "platform/physics/shapes.h"
 #include "world/enemies/enemy.h"
 #include "world/enemies/hit_boxes.h"
+#include "world/stealth/guard_vision.h"
 
 namespace shabgard {
 namespace {
@@ -88,6 +89,7 @@ void bullet::wound(Object& target) {
   if (auto* legs = target.get<EN_FOOT>()) legs->damager(damage);
   if (auto* enemy = target.get<Enemy>())
     PrefsName == "mw" ? enemy->takeBlow(damage) : enemy->takeShot(damage);
+  if (auto* guard = target.get<enemywatcher>()) guard->dead_watch();
   if (target.getInParents<Enemy>()) countHitLanded();
 }
 
