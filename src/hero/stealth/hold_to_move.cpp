@@ -9,6 +9,7 @@
 #include "hero/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
+#include "platform/physics/body.h"
 #include "platform/physics/shapes.h"
 #include "platform/store/preferences.h"
 
@@ -34,6 +35,11 @@ void playState(const Ref<Object>& hero, std::string_view state) {
 /// His upper body, which does not fit into a crawl passage.
 void setUpright(const Ref<Object>& hero, bool upright) {
   if (auto* upperBody = hero->get<Box>()) upperBody->setEnabled(upright);
+}
+/// Moves him past his body, which must not meanwhile gather speed to carry him into the ground.
+void moveHero(const Ref<Object>& hero, Vec2 offset) {
+  hero->moveBy(offset);
+  if (auto* body = hero->get<Body>()) body->setVelocity({});
 }
 void face(const Ref<Object>& hero, float direction, float scale) {
   hero->setScale({direction * scale, scale});
@@ -61,7 +67,7 @@ void crouchcheck::step() {
   player = findByTag(tags::kHero);
   if (!pointerDown) return;
   boxcollider->show();
-  player->moveBy({direction() * speed, 0});
+  moveHero(player, {direction() * speed, 0});
   if (requiredHoldTime <= 0) letGo();
 }
 
@@ -79,6 +85,10 @@ void crouchcheck::carry() {
 }
 
 void crouchcheck::carryout() {
+  // The passage is over: a finger still on a crawl button no longer lays him down when it lifts.
+  if (Object* panel = object().parent()) {
+    for (crouchcheck* button : panel->allInChildren<crouchcheck>(Search::All)) button->pointerDown = false;
+  }
   const auto* passage = find<InteractionManager>();
   player->setScale({passage ? passage->xrot : scale, scale});
   setUpright(player, true);
@@ -134,7 +144,7 @@ void Drag::step() {
   player = findByTag(tags::kHero);
   if (!pointerDown) return;
   const Vec2 push{direction() * speed, 0};
-  player->moveBy(push);
+  moveHero(player, push);
   objecttomove->moveBy(push);
   if (requiredHoldTime > 0) return;
   onLongClick.fire();
@@ -176,10 +186,9 @@ void DragL::endPress() {
 
 void DragL::step() {
   if (!pointerDown) return;
-  for (const Ref<Object>& moved : {player, objecttomove}) {
-    moved->moveBy({-speed, 0});
-    moved->setZ(moved->z() + z);
-  }
+  moveHero(player, {-speed, 0});
+  objecttomove->moveBy({-speed, 0});
+  for (const Ref<Object>& moved : {player, objecttomove}) moved->setZ(moved->z() + z);
   if (requiredHoldTime > 0) return;
   onLongClick.fire();
   endPress();
