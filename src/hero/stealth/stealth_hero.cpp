@@ -67,8 +67,9 @@ void makhfi_script::toggleCrouch() {
     animator->setTrigger("idle");
   } else {
     setUpright(false);
-    animator->setTrigger("crouch");
     stop();
+    animator->resetTrigger("idle");  // a stand-up that was never played out must not undo this
+    animator->setTrigger("crouch");
   }
 }
 
