@@ -66,9 +66,10 @@ void enemywatcher::aimRays() {
     if (!drone) endPos1 = castpoint1->position() + Vec2{reach, 0};
     endPos2 = castpoint2->position() + Vec2{nearReach, 0};
   } else if (!drone) {
-    endPos = castpoint->position() + castpoint->right() * reach;
-    endPos1 = castpoint1->position() + castpoint1->right() * reach;
-    endPos2 = castpoint2->position() + castpoint2->right() * nearReach;
+    // A cast point's right already turns with the mirrored camera, and so needs no further turning.
+    endPos = castpoint->position() + castpoint->right() * angerrange;
+    endPos1 = castpoint1->position() + castpoint1->right() * angerrange;
+    endPos2 = castpoint2->position() + castpoint2->right() * angerrange2;
   }
 }
 
