@@ -9,7 +9,6 @@
 #include "hero/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
-#include "platform/physics/body.h"
 #include "platform/physics/shapes.h"
 #include "platform/store/preferences.h"
 
@@ -35,11 +34,6 @@ void playState(const Ref<Object>& hero, std::string_view state) {
 /// His upper body, which does not fit into a crawl passage.
 void setUpright(const Ref<Object>& hero, bool upright) {
   if (auto* upperBody = hero->get<Box>()) upperBody->setEnabled(upright);
-}
-/// Moves him past his body, which must not meanwhile gather speed to carry him into the ground.
-void moveHero(const Ref<Object>& hero, Vec2 offset) {
-  hero->moveBy(offset);
-  if (auto* body = hero->get<Body>()) body->setVelocity({});
 }
 void face(const Ref<Object>& hero, float direction, float scale) {
   hero->setScale({direction * scale, scale});
@@ -67,7 +61,7 @@ void crouchcheck::step() {
   player = findByTag(tags::kHero);
   if (!pointerDown) return;
   boxcollider->show();
-  moveHero(player, {direction() * speed, 0});
+  player->moveBy({direction() * speed, 0});
   if (requiredHoldTime <= 0) letGo();
 }
 
@@ -144,7 +138,7 @@ void Drag::step() {
   player = findByTag(tags::kHero);
   if (!pointerDown) return;
   const Vec2 push{direction() * speed, 0};
-  moveHero(player, push);
+  player->moveBy(push);
   objecttomove->moveBy(push);
   if (requiredHoldTime > 0) return;
   onLongClick.fire();
@@ -186,7 +180,7 @@ void DragL::endPress() {
 
 void DragL::step() {
   if (!pointerDown) return;
-  moveHero(player, {-speed, 0});
+  player->moveBy({-speed, 0});
   objecttomove->moveBy({-speed, 0});
   for (const Ref<Object>& moved : {player, objecttomove}) moved->setZ(moved->z() + z);
   if (requiredHoldTime > 0) return;
