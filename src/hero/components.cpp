@@ -13,6 +13,7 @@ void addHeroControlComponents(ComponentTypes& types);
 void addHeroEffectComponents(ComponentTypes& types);
 void addHeroVisualComponents(ComponentTypes& types);
 void addHeroOlderSetComponents(ComponentTypes& types);
+void addHeroStealthComponents(ComponentTypes& types);
 
 void addHeroComponents(ComponentTypes& types) {
   addHeroSpawnComponents(types);
@@ -26,6 +27,7 @@ void addHeroComponents(ComponentTypes& types) {
   addHeroEffectComponents(types);
   addHeroVisualComponents(types);
   addHeroOlderSetComponents(types);
+  addHeroStealthComponents(types);
 }
 
 }  // namespace shabgard

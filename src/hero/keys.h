@@ -47,4 +47,8 @@ inline constexpr IntKey lastRoundShots{"bulletcountR5LAST"};
 constexpr IntKey mainGunShotsOf(int model) { return IntKey{"bulletcountR", model}; }
 constexpr IntKey pistolShotsOf(int model) { return IntKey{"bulletcountP", model}; }
 
+// Two perks, each of which makes him push and pull a little faster. Nothing grants them yet.
+inline constexpr FlagKey firstPushPerk = FlagKey{"skillch10"}.marked("-");
+inline constexpr FlagKey secondPushPerk = FlagKey{"skillch14"}.marked("-");
+
 }  // namespace shabgard::keys

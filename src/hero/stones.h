@@ -19,7 +19,7 @@ enum class Stone {
   LuckyMainGun = 14,
   LuckyPistol = 15,
   DashShot = 16,  ///< Stronger shots just after a dash.
-  DashBlast = 17,
+  DashBlast = 17,  ///< A blast after some dashes; and a quicker crawl in light equipment.
   ShieldBlast = 18,
   HazardWard = 20,
   LevelUpStrength = 21,

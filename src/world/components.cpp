@@ -10,6 +10,7 @@ void addHazardComponents(ComponentTypes& types);
 void addPuzzleComponents(ComponentTypes& types);
 void addSceneryComponents(ComponentTypes& types);
 void addScriptingComponents(ComponentTypes& types);
+void addStealthComponents(ComponentTypes& types);
 
 void addWorldComponents(ComponentTypes& types) {
   addBehaviourComponents(types);
@@ -20,6 +21,7 @@ void addWorldComponents(ComponentTypes& types) {
   addPuzzleComponents(types);
   addSceneryComponents(types);
   addScriptingComponents(types);
+  addStealthComponents(types);
 }
 
 }  // namespace shabgard

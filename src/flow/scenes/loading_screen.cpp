@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/scenes/scene_names.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/slider.h"
 
@@ -29,6 +30,8 @@ void LOADING::LoadScene(std::string scenename) {
 Routine LOADING::BeginLoad(std::string scenename) {
   co_await wait(kCoverSeconds);
   operation = scenes().loadInBackground(scenename);
+  // A way on that is not there yet leads back to the menu, rather than leaving the player behind the cover.
+  if (operation.done()) operation = scenes().loadInBackground(kMenuScene);
   co_await until([this] { return operation.done(); });
   operation = {};
   canvas->hide();

@@ -11,6 +11,7 @@
 #include "world/enemies/hit_boxes.h"
 #include "world/enemies/special/enemy_shield.h"
 #include "world/enemies/special/machines.h"
+#include "world/stealth/guard_vision.h"
 
 namespace shabgard {
 namespace {
@@ -92,6 +93,7 @@ void bullet::wound(Object& target) {
     PrefsName == "mw" ? enemy->takeBlow(damage) : enemy->takeShot(damage);
   if (auto* guard = target.get<enshield>()) guard->BLhit();
   if (auto* thing = target.get<enemyobject>()) thing->takedamage(damage);
+  if (auto* watcher = target.get<enemywatcher>()) watcher->dead_watch();
   if (target.getInParents<Enemy>()) countHitLanded();
 }
 

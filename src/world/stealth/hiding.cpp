@@ -1,0 +1,68 @@
+#include "world/stealth/hiding.h"
+
+#include "platform/animation/animator.h"
+#include "platform/audio/sound.h"
+#include "platform/physics/shapes.h"
+#include "world/layers.h"
+#include "world/stealth/guard_vision.h"
+#include "world/stealth/patrols.h"
+#include "world/tags.h"
+
+namespace shabgard {
+namespace {
+
+constexpr float kDeafSeconds = 0.1f;  ///< After the hero leaves, so that leaving cannot count twice.
+constexpr float kMineSeconds = 0.25f;
+
+enum Rustle : int { GoingIn, ComingOut };
+
+}  // namespace
+
+void collisionhide::triggerBegin(Shape& other) {
+  Object& visitor = other.object();
+  if (wall) {
+    if (!visitor.hasTag(tags::kWatcher)) return;
+    if (auto* guard = visitor.get<enemywatcher>()) guard->kill_watch("in");
+    return;
+  }
+  if (!visitor.hasTag(tags::kHero)) return;
+  visitor.setLayer(layers::kEvade);
+  setIndicator("tg1");
+  rustle(GoingIn);
+}
+
+void collisionhide::triggerEnd(Shape& other) {
+  Object& visitor = other.object();
+  if (wall) {
+    if (!visitor.hasTag(tags::kWatcher)) return;
+    if (auto* guard = visitor.get<enemywatcher>()) guard->kill_watch("out");
+    return;
+  }
+  if (!visitor.hasTag(tags::kHero)) return;
+  visitor.setLayer(layers::kHero);
+  setIndicator("tg2");
+  if (auto* leaves = object().get<Box>()) {
+    leaves->setEnabled(false);
+    after(kDeafSeconds, [leaves = Ref<Box>(leaves)] { leaves->setEnabled(true); });
+  }
+  rustle(ComingOut);
+}
+
+void collisionhide::rustle(int clip) { bush->playClip(snd[clip]); }
+
+void collisionhide::setIndicator(std::string_view trigger) {
+  if (auto* indicator = hideui->get<Animator>()) indicator->setTrigger(trigger);
+}
+
+void mine::triggerBegin(Shape& other) {
+  Object& guard = other.object();
+  if (!guard.hasTag(tags::kWatcher)) return;
+  Mine_effect.spawn(object().position(), object().angle());
+  if (waypoint) {
+    if (auto* patrol = guard.get<waypointwith_wait>()) patrol->minechange();
+  }
+  if (auto* eyes = guard.get<enemywatcher>()) eyes->minechange1();
+  object().destroy(kMineSeconds);
+}
+
+}  // namespace shabgard

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/audio/clip.h"
+#include "platform/scene/component.h"
+
+namespace shabgard {
+
+class Sound;
+
+/// A bush that hides the hero from every guard's eyes while he stands in it. As a marked wall instead, it
+/// shows the kill marker of each guard that stands before it.
+class collisionhide : public Component {
+ public:
+  List<Clip> snd;     ///< Rustles: going in, coming out.
+  Ref<Sound> bush;
+  Ref<Object> hideui;  ///< The hiding indicator.
+  bool wall = false;
+
+  void triggerBegin(Shape& other) override;
+  void triggerEnd(Shape& other) override;
+
+  EXPOSE(snd, bush, hideui, wall)
+
+ private:
+  void rustle(int clip);
+  void setIndicator(std::string_view trigger);
+};
+
+/// The stealth hero's mine. A guard who walks onto it is stunned, and it is used up.
+class mine : public Component {
+ public:
+  bool waypoint = true;  ///< Stops the guard's beat too.
+  Template Mine_effect;
+
+  void triggerBegin(Shape& other) override;
+
+  EXPOSE(waypoint, Mine_effect)
+};
+
+}  // namespace shabgard
