@@ -1,5 +1,8 @@
 #include "appearance/face/face_shop.h"
 
+#include "appearance/tab_bar.h"
+#include "platform/animation/animator.h"
+
 #include "appearance/keys.h"
 #include "appearance/look/look_applier.h"
 #include "appearance/profile/showcase.h"
@@ -82,6 +85,28 @@ TEST_F(FaceShopTest, ATitleOrBannerOutsideItsListLeavesTheShowcaseAsItIs) {
   display.resetting();
   EXPECT_EQ(showcase.nicknameshowcase->text, title);
   EXPECT_EQ(Ref<Image>(display.BANNERPLACE->get<Image>())->picture, banner);
+}
+
+TEST_F(FaceShopTest, ATabShowsItsListAloneAndTheNoseTabRaisesTheShield) {
+  Object& object = shopObject();
+  auto& tabs = *object.get<CH_CUSTOM>();
+  tabs.DAMAGHBTNSELECT();
+  EXPECT_TRUE(tabs.DAMAGHPANEL->activeSelf());
+  EXPECT_FALSE(tabs.HAIRPANEL->activeSelf());
+  EXPECT_EQ(tabs.DAMAGH_BTN->color, Color::bytes(14, 29, 10));
+  EXPECT_EQ(tabs.HAIR_BTN->color, Color::bytes(25, 28, 30));
+  frames(2);
+  EXPECT_TRUE(tabs.PLAYER->inState("Guard"));
+
+  tabs.ABROBTNSELECT();
+  frames(2);
+  EXPECT_TRUE(tabs.PLAYER->inState("Idle"));
+
+  // This bar has no weapon tabs: choosing one only clears the others.
+  tabs.PISBTNSELECT();
+  for (const Ref<Object>& panel : {tabs.HAIRPANEL, tabs.ABROPANEL, tabs.CAPEPANEL, tabs.MSPANEL}) {
+    EXPECT_FALSE(panel->activeSelf());
+  }
 }
 
 }  // namespace
