@@ -1,7 +1,5 @@
 #include "appearance/armor/armor_models.h"
 
-#include <algorithm>
-
 #include "platform/content/reading.h"
 
 namespace shabgard {
@@ -10,6 +8,7 @@ namespace {
 /// Only a few models come in it, and it is two steps better than the rarity below.
 constexpr int kMythic = 5;
 constexpr float kMythicArmor = 6;
+constexpr int kCommonRarities = 5;
 
 }  // namespace
 
@@ -18,27 +17,24 @@ ArmorModel ArmorModel::fromContent(const Node& row) {
   model.exists = row.has("weight");
   model.weight = row["weight"].valueOr(0.f);
   model.baseArmor = row["armor"].valueOr(0.f);
+  model.labels = row["labels"].valueOr(-1);
+  model.mythic = row["mythic"].valueOr(-1);
   model.hidesHair = row["hidesHair"].valueOr(false);
-  for (const Node& offer : row["offers"].items()) model.offered.push_back(offer.required("rarity").as<int>());
   return model;
 }
 
 std::optional<float> ArmorModel::armorAt(int rarity) const {
-  if (bare()) return 0;
-  if (rarity >= 0 && rarity < kMythic) return baseArmor + static_cast<float>(rarity);
-  if (rarity == kMythic && std::ranges::count(offered, kMythic) > 0) return baseArmor + kMythicArmor;
-  return std::nullopt;
+  if (!labelAt(rarity)) return std::nullopt;
+  if (rarity == kMythic) return baseArmor + kMythicArmor;
+  return baseArmor + static_cast<float>(rarity);
 }
 
-int buttonPlace(const List<ArmorModel>& models, int model, int rarity) {
-  int place = 0;
-  for (int each = 0; each < models.count(); ++each) {
-    for (const int offer : models[each].offered) {
-      if (each == model && offer == rarity) return place;
-      ++place;
-    }
-  }
-  return -1;
+std::optional<int> ArmorModel::labelAt(int rarity) const {
+  if (!exists) return std::nullopt;
+  if (bare()) return rarity == 0 ? std::optional(labels) : std::nullopt;
+  if (rarity >= 0 && rarity < kCommonRarities) return labels + rarity;
+  if (rarity == kMythic && mythic >= 0) return mythic;
+  return std::nullopt;
 }
 
 }  // namespace shabgard

@@ -33,9 +33,10 @@ struct CH_CUSTOM_ARMOR_SET::Rack {
     const int index = prefs().get(stored.model());
     if (const ArmorModel& model = models[index]; model.exists) {
       prefs().set(stored.weight(), model.weight);
+      // An empty slot brings no armour, whatever rarity was stored for the piece before.
       const int rarity = model.bare() ? 0 : prefs().get(stored.rarity());
       if (const auto armor = model.armorAt(rarity)) {
-        markSelected(labels, buttonPlace(models, index, rarity));
+        markSelected(labels, *model.labelAt(rarity));
         prefs().set(stored.protection(), *armor);
         if (rarity >= kDyeableRarity) colorLocker->hide();
       }

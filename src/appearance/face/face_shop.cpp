@@ -24,8 +24,9 @@ std::vector<CH_CUSTOM_SET::Shelf> CH_CUSTOM_SET::shelves() const {
 
 void CH_CUSTOM_SET::enable() {
   UpdateOnBuy();
-  for (const Shelf& shelf : shelves()) selectOnly(shelf.labels, prefs().get(shelf.part.chosen));
-  selectOnly(Skintxt, prefs().get(keys::skinTone));
+  // Only the chosen entries are marked: a stored index outside its list marks nothing and clears nothing.
+  for (const Shelf& shelf : shelves()) markSelected(shelf.labels, prefs().get(shelf.part.chosen));
+  markSelected(Skintxt, prefs().get(keys::skinTone));
   applyUnlocks("appearance/unlocks/face", {{"hair", HAIROPEN, &HAIRLOCK},
                                            {"beard", RISHOPEN, &RISHLOCK},
                                            {"nose", DAMAGHOPEN, &DAMAGHLOCK},
