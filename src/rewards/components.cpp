@@ -1,6 +1,16 @@
 #include "platform/audio/sound.h"
 #include "platform/scene/registration.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "rewards/achievements/achievement_log.h"
+#include "rewards/achievements/gem_achievements.h"
+#include "rewards/achievements/hard_finish.h"
+#include "rewards/achievements/quest_tracker.h"
+#include "rewards/bundles/bundle_shop.h"
+#include "rewards/ladders/daily_reward.h"
+#include "rewards/ladders/event_track.h"
+#include "rewards/ladders/horde_track.h"
 #include "rewards/purses/banner_pieces.h"
 #include "rewards/purses/coin_manager.h"
 #include "rewards/purses/social_link.h"
@@ -15,6 +25,16 @@ void addRewardsComponents(ComponentTypes& types) {
   types.add<pieceinventory>("pieceinventory");
   types.add<StoreMain>("StoreMain");
   types.add<UnlockHint>("UnlockHint");
+  types.add<Quest_track>("Quest_track");
+  types.add<Quest_done>("Quest_done");
+  types.add<gem_challenge>("gem_challenge");
+  types.add<gem_counter>("gem_counter");
+  types.add<vh_reward>("vh_reward");
+  types.add<reward_daily>("reward_daily");
+  types.add<Event_Rew>("Event_Rew");
+  types.add<horde_rew>("horde_rew");
+  types.add<bundle>("bundle");
+  types.add<bundlepopUp>("bundlepopUp");
 }
 
 }  // namespace shabgard

@@ -4,6 +4,7 @@
 
 #include "hero/camera/camera_script.h"
 #include "platform/audio/sound.h"
+#include "rewards/achievements/quest_tracker.h"
 #include "world/enemies/attack_boxes.h"
 #include "world/enemies/corpse.h"
 #include "world/enemies/difficulty.h"
@@ -120,6 +121,7 @@ void EnemyBase::mourn() {
   if (ELITE) prefs().add(keys::eliteKills);
   countKill(entype);
   countFarjamKill(entype);
+  if (auto* tracker = find<Quest_track>()) tracker->OnstartQuestKill();
 }
 
 }  // namespace shabgard
