@@ -4,6 +4,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "rewards/achievements/achievement_log.h"
+#include "rewards/achievements/earned_mark.h"
 #include "rewards/achievements/gem_achievements.h"
 #include "rewards/achievements/hard_finish.h"
 #include "rewards/achievements/quest_tracker.h"
@@ -30,6 +31,7 @@ void addRewardsComponents(ComponentTypes& types) {
   types.add<gem_challenge>("gem_challenge");
   types.add<gem_counter>("gem_counter");
   types.add<vh_reward>("vh_reward");
+  types.add<EarnedMark>("EarnedMark");
   types.add<reward_daily>("reward_daily");
   types.add<Event_Rew>("Event_Rew");
   types.add<horde_rew>("horde_rew");
