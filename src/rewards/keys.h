@@ -30,6 +30,29 @@ inline constexpr IntKey secondBannerPieces{"banner_fw_rew1"};
 
 inline constexpr IntKey dailyRewardStep{"rewnumber"};
 inline constexpr IntKey achievementsReached{"quest_track_done"};
+
+// Chests. A slot of a family of slot flags is owned while it holds the family's mark; the open counter of a
+// chest shares its name's stem with a family, which is not always the chest's own.
+constexpr FlagKey chestSlot(std::string_view family, int slot, std::string_view owned) {
+  return FlagKey{family, "_item", slot}.marked(owned);
+}
+constexpr IntKey chestOpens(std::string_view counter) { return IntKey{counter, "_item"}; }
+
+// Daily challenges, three slots a day: each slot's challenge, and the challenge holder's base and marks.
+inline constexpr int kChallengeSlots = 3;
+inline constexpr int kNoChallenge = 1000;
+constexpr IntKey challengeOf(int slot) { return IntKey{"chal", slot}; }
+constexpr FlagKey challengeDone(int slot) { return FlagKey{"chal", slot, "done"}; }
+constexpr FlagKey challengeBaseTaken(int slot) { return FlagKey{"chal", slot, "count"}; }
+constexpr IntKey challengeBase(int slot) { return IntKey{"chal", slot, "max"}; }
+// The daily panel's own base and mark.
+constexpr FlagKey challengePanelBaseTaken(int slot) { return FlagKey{"chal", slot, "countt"}; }
+constexpr FloatKey challengePanelBase(int slot) { return FloatKey{"chal", slot, "maxx"}; }
+inline constexpr FlagKey allChallengesPaid{"chal_all_gem"};
+inline constexpr StringKey challengeDayStart{"lastchal"};  ///< Ticks of the wall clock, in decimal.
+inline constexpr IntKey challengesDone{"chal_done"};
+inline constexpr IntKey eventChallengesDone{"chal_done_event4"};
+inline constexpr IntKey challengeDaysDone{"all_chal_done"};
 inline constexpr int kGeneralAchievements = 18, kKillAchievements = 120;
 constexpr FlagKey generalAchievement(int number) { return FlagKey{"qs_g", number}; }
 constexpr FlagKey killAchievement(int number) { return FlagKey{"qs_k", number}; }
@@ -51,7 +74,6 @@ inline constexpr StringKey lastDailyReward{"lastrew"};
 constexpr FlagKey eventBarClaimed(int bar) { return FlagKey{"event4ch", bar}; }
 constexpr FlagKey eventReward(int reward) { return FlagKey{"event4_", reward}.marked("unlock"); }
 inline constexpr IntKey eventRewardsTaken{"finalrew_event4"};
-inline constexpr IntKey dailyChallengesDone{"chal_done_event4"};  ///< Raised by the daily challenges' payout.
 
 // The horde milestone track. The horde mode raises `horde_level` with every environment cleared.
 inline constexpr IntKey hordeEnvironmentsCleared{"horde_level"};

@@ -15,7 +15,8 @@ class TwoDevicesTest : public GameTest {
   void switchOn(const std::string& device) {
     restart(server.folder.file(device));
     server.serveGame();
-    play("scene menu\nwait 0.5");
+    // No challenges of the day, which the kills that these tests write without a fight would finish.
+    play("pref int chal0 1000\npref int chal1 1000\npref int chal2 1000\nscene menu\nwait 0.5");
   }
   void fillIn(const std::string& field, const std::string& text) {
     play(concat("tap ", field, "\ntype \"", text, "\""));

@@ -14,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "progression/level/experience.h"
+#include "rewards/challenges/challenge_holder.h"
 #include "world/layers.h"
 
 namespace shabgard {
@@ -118,6 +119,7 @@ void playermovement::dashToward(float direction) {
   if (auto* experience = find<levelsystem>()) experience->levelupdash();
   prefs().add(keys::dashes);
   prefs().add(keys::eventDashes);
+  judgeDailyChallenges();
   if (wears(Stone::DashBlast) && oneIn(kDashBlastOdds)) explo();
 }
 

@@ -5,6 +5,7 @@
 #include "online/backup/restore.h"
 #include "online/backup/stored_record.h"
 #include "platform/core/log.h"
+#include "rewards/challenges/challenge_holder.h"
 
 namespace shabgard {
 namespace {
@@ -39,6 +40,7 @@ Routine SceneFader::ersal() {
     const Reply reply = co_await post(url, form);
     if (reply.failed()) {
       prefs().setFlag(keys::networkError);
+      if (auto* holder = find<Challenge>()) holder->Show_ServerErorr();
       log("showerror");
     } else {
       prefs().set(keys::backupDigest, digestOf(form));

@@ -5,6 +5,7 @@
 #include "hero/camera/camera_script.h"
 #include "platform/audio/sound.h"
 #include "rewards/achievements/quest_tracker.h"
+#include "rewards/challenges/challenge_holder.h"
 #include "world/enemies/attack_boxes.h"
 #include "world/enemies/corpse.h"
 #include "world/enemies/difficulty.h"
@@ -122,6 +123,7 @@ void EnemyBase::mourn() {
   countKill(entype);
   countFarjamKill(entype);
   if (auto* tracker = find<Quest_track>()) tracker->OnstartQuestKill();
+  judgeDailyChallenges();
 }
 
 }  // namespace shabgard

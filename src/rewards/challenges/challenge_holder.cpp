@@ -1,0 +1,75 @@
+#include "rewards/challenges/challenge_holder.h"
+
+#include "flow/play/pause.h"
+#include "platform/store/preferences.h"
+#include "rewards/challenges/catalogue.h"
+#include "rewards/keys.h"
+
+namespace shabgard {
+namespace {
+
+constexpr int kCoinsAChallenge = 50;
+constexpr int kGemsForAllThree = 3;
+
+}  // namespace
+
+void Challenge::start() {
+  if (!instance) {
+    instance = *this;
+    object().keepAcrossScenes();
+    return CHALLENGECOUNT();
+  }
+  CHALLENGECOUNT();
+  object().hide();  // so that nobody finds it in what is left of the frame
+  object().destroy();
+}
+
+void Challenge::destroyed() {
+  if (instance.get() == this) instance = {};
+}
+
+void Challenge::CHALLENGECOUNT() {
+  for (int slot = 0; slot < keys::kChallengeSlots; ++slot) {
+    if (prefs().isSet(keys::challengeDone(slot))) continue;
+    const DailyChallenge* challenge = dailyChallenge(prefs().get(keys::challengeOf(slot)));
+    if (!challenge) continue;
+    if (!prefs().isSet(keys::challengeBaseTaken(slot))) {
+      prefs().set(keys::challengeBase(slot), prefs().get(challenge->counter));
+      prefs().setFlag(keys::challengeBaseTaken(slot));
+    }
+    if (prefs().get(challenge->counter) >= prefs().get(keys::challengeBase(slot)) + challenge->target) {
+      prefs().setFlag(keys::challengeDone(slot));
+      Coins();
+    }
+  }
+  for (int slot = 0; slot < keys::kChallengeSlots; ++slot) {
+    if (!prefs().isSet(keys::challengeDone(slot))) return;
+  }
+  if (prefs().isSet(keys::allChallengesPaid)) return;
+  prefs().setFlag(keys::allChallengesPaid);
+  Rew();
+}
+
+void Challenge::Coins() {
+  prefs().add(keys::coins, kCoinsAChallenge);
+  prefs().add(keys::challengesDone);
+  prefs().add(keys::eventChallengesDone);
+  if (auto* pause = find<backbtn>()) pause->Secretshow("challenge");
+}
+
+void Challenge::Rew() {
+  prefs().add(keys::gems, kGemsForAllThree);
+  prefs().add(keys::challengeDaysDone);
+}
+
+void Challenge::Show_ServerErorr() {
+  if (a != 0) return;
+  erorrserver.spawn();
+  ++a;
+}
+
+void judgeDailyChallenges() {
+  if (auto* holder = find<Challenge>()) holder->CHALLENGECOUNT();
+}
+
+}  // namespace shabgard

@@ -1,0 +1,143 @@
+#include "rewards/challenges/daily_panel.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "platform/clock/game_time.h"
+#include "platform/clock/random.h"
+#include "platform/clock/wall_clock.h"
+#include "platform/core/strings.h"
+#include "platform/store/preferences.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "rewards/challenges/catalogue.h"
+#include "rewards/keys.h"
+
+namespace shabgard {
+namespace {
+
+constexpr std::int64_t kTicksPerMillisecond = WallClock::kTicksPerSecond / 1000;
+
+/// A stored day start; none for a key never written or one that holds anything but digits.
+std::optional<std::uint64_t> parseTicks(const std::string& digits) {
+  std::uint64_t ticks = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), ticks);
+  if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+  return ticks;
+}
+
+std::uint64_t now() { return static_cast<std::uint64_t>(wallClock().ticks()); }
+
+int truncated(float seconds) {
+  constexpr float kLowest = static_cast<float>(std::numeric_limits<int>::min());
+  constexpr float kHighest = static_cast<float>(std::numeric_limits<int>::max());
+  if (!(seconds > kLowest)) return std::numeric_limits<int>::min();
+  if (seconds >= kHighest) return std::numeric_limits<int>::max();
+  return static_cast<int>(seconds);
+}
+
+/// How far a slot's challenge has come since the holder took its base: full once the holder has marked it
+/// done, nothing while it has no base yet.
+float progress(int slot, const DailyChallenge& challenge) {
+  if (prefs().isSet(keys::challengeDone(slot))) return 1;
+  if (!prefs().isSet(keys::challengeBaseTaken(slot))) return 0;
+  const int grown = prefs().get(challenge.counter) - prefs().get(keys::challengeBase(slot));
+  return static_cast<float>(grown) / static_cast<float>(challenge.target);
+}
+
+Image* fillOf(const Ref<Object>& bar) { return bar ? bar->get<Image>() : nullptr; }
+
+}  // namespace
+
+struct DAILY_CH::Slot {
+  int& id;
+  Ref<Text>& text;
+  Ref<Object>& bar;
+};
+
+DAILY_CH::Slot DAILY_CH::slot(int number) {
+  switch (number) {
+    case 0: return {a, text1, done1};
+    case 1: return {b, text2, done2};
+    default: return {c, text3, done3};
+  }
+}
+
+void DAILY_CH::enable() {
+  const auto dayStart = parseTicks(prefs().get(keys::challengeDayStart));
+  if (!dayStart) return;
+  lastWheelSpinned = *dayStart;
+  a = prefs().get(keys::challengeOf(0));
+  b = prefs().get(keys::challengeOf(1));
+  c = prefs().get(keys::challengeOf(2));
+  for (int number = 0; number < keys::kChallengeSlots; ++number) refresh(number);
+}
+
+void DAILY_CH::refresh(int number) {
+  const Slot row = slot(number);
+  const DailyChallenge* challenge = dailyChallenge(row.id);
+  if (!challenge) return;
+  if (!prefs().isSet(keys::challengePanelBaseTaken(number))) {
+    prefs().set(keys::challengePanelBase(number), static_cast<float>(prefs().get(challenge->counter)));
+    prefs().setFlag(keys::challengePanelBaseTaken(number));
+  }
+  if (Image* fill = fillOf(row.bar)) fill->setFill(progress(number, *challenge));
+  row.text->setText(challenge->text);
+}
+
+void DAILY_CH::update() {
+  doneall->setActive(prefs().isSet(keys::allChallengesPaid));
+  const std::uint64_t elapsedMs = (now() - lastWheelSpinned) / kTicksPerMillisecond;
+  const float remaining = (mstowait - static_cast<float>(static_cast<double>(elapsedMs))) / 1000;
+  const int hours = truncated(remaining) / 3600;
+  const float rest = remaining - static_cast<float>(hours) * 3600;
+  const int minutes = truncated(rest) / 60;
+  const float seconds = std::round(std::fmod(rest, 60.f));
+  textwait->setText(concat(hours, " ساعت ", minutes, " دقیقه ", static_cast<int>(seconds),
+                           " ثانیه تا چالش های روزانه بعدی"));
+  if (rest < 0) startNewDay();
+}
+
+void DAILY_CH::startNewDay() {
+  for (int number = 0; number < keys::kChallengeSlots; ++number) {
+    prefs().setFlag(keys::challengeDone(number), false);
+  }
+  prefs().setFlag(keys::allChallengesPaid, false);
+  for (int number = 0; number < keys::kChallengeSlots; ++number) {
+    prefs().setFlag(keys::challengeBaseTaken(number), false);
+    prefs().setFlag(keys::challengePanelBaseTaken(number), false);
+    prefs().set(keys::challengePanelBase(number), 0.f);
+    if (Image* fill = fillOf(slot(number).bar)) fill->setFill(0);
+  }
+  lastWheelSpinned = now();
+  prefs().set(keys::challengeDayStart, std::to_string(lastWheelSpinned));
+  OnStart();
+}
+
+void DAILY_CH::draw(int number, std::initializer_list<int> taken) {
+  const Slot row = slot(number);
+  do {
+    row.id = randomInt(0, dailyChallengeCount());
+  } while (std::ranges::find(taken, row.id) != taken.end());
+  if (const DailyChallenge* challenge = dailyChallenge(row.id)) row.text->setText(challenge->text);
+  prefs().set(keys::challengeOf(number), row.id);
+}
+
+void DAILY_CH::OnStart() {
+  draw(0, {});
+  OnStart1();
+}
+
+void DAILY_CH::OnStart1() {
+  draw(1, {a});
+  OnStart2();
+}
+
+void DAILY_CH::OnStart2() { draw(2, {a, b}); }
+
+void DAILY_CH::NormalTime() { gameTime().scale = 1; }
+
+}  // namespace shabgard
