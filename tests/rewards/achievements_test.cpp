@@ -53,7 +53,8 @@ TEST_P(KillTableTest, ACounterReachesTheRowsThatItHasPassedAndEachPaysOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, KillTableTest,
                          testing::Values(KillCase{"endeadcount", 9, 0, -1}, KillCase{"endeadcount", 10, 0, 0},
-                                         KillCase{"endeadcount", 600, 0, 4}, KillCase{"Wepr0dead", 250, 48, 51},
+                                         KillCase{"endeadcount", 600, 0, 4},
+                                         KillCase{"Wepr0dead", 250, 48, 51},
                                          KillCase{"deflectcount", 25, 114, 115},
                                          KillCase{"en_headshotcount", 1000, 108, 113}));
 

@@ -82,7 +82,8 @@ TEST_F(BundlesTest, FromTheSecondStartOnOneOfTheFiveOffersGreetsThePlayer) {
 }
 
 TEST_F(BundlesTest, TwentyTwoOlderVeryHardMarksEarnTheVeryHardReward) {
-  for (int mark = 1; mark <= 22; ++mark) prefs().set(keys::olderHardFinish(mark), mark == 9 ? "X" : "veryhard");
+  for (int mark = 1; mark <= 22; ++mark)
+    prefs().set(keys::olderHardFinish(mark), mark == 9 ? "X" : "veryhard");
   play("scene menu");
   EXPECT_FALSE(prefs().isSet(keys::storyOnVeryHard));
   prefs().setFlag(keys::olderHardFinish(9));
@@ -100,7 +101,8 @@ class HardFinishTest : public GameTest, public testing::WithParamInterface<Story
 
 TEST_P(HardFinishTest, TheWholeStoryOnTheHardestDifficultiesEarnsItsRewards) {
   const Story& story = GetParam();
-  for (int level = 1; level <= 53; ++level) prefs().set(keys::hardFinish(level), level <= 45 ? story.mark : "");
+  for (int level = 1; level <= 53; ++level)
+    prefs().set(keys::hardFinish(level), level <= 45 ? story.mark : "");
   for (const int side : {1, 2, 3, 5}) prefs().set(keys::sideHardFinish(side), story.mark);
   if (*story.exception) prefs().set(keys::hardFinish(17), story.exception);
   play("scene menu");
@@ -110,8 +112,10 @@ TEST_P(HardFinishTest, TheWholeStoryOnTheHardestDifficultiesEarnsItsRewards) {
 
 INSTANTIATE_TEST_SUITE_P(Marks, HardFinishTest,
                          testing::Values(Story{"veryhard", "", true, false}, Story{"X", "", true, true},
-                                         Story{"X", "veryhard", true, false}, Story{"veryhard", "X", true, false},
-                                         Story{"X", "done", false, false}, Story{"veryhard", "", true, false}));
+                                         Story{"X", "veryhard", true, false},
+                                         Story{"veryhard", "X", true, false},
+                                         Story{"X", "done", false, false},
+                                         Story{"veryhard", "", true, false}));
 
 }  // namespace
 

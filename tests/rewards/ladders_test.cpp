@@ -29,7 +29,8 @@ class LaddersTest : public GameTest {
   static bool claimable() { return ladder().UiSpinButton->interactive; }
   static std::string label() { return ladder().UiSpinButtonText->text; }
   static std::string ticksFromNow(double seconds) {
-    return std::to_string(wallClock().ticks() + static_cast<std::int64_t>(seconds * WallClock::kTicksPerSecond));
+    return std::to_string(wallClock().ticks() +
+                          static_cast<std::int64_t>(seconds * WallClock::kTicksPerSecond));
   }
 };
 

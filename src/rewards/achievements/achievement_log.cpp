@@ -25,7 +25,8 @@ void Quest_done::OnStart() {
   a1 = prefs().get(keys::extremeKills);
   seasoncount1->setText(a1);
   SEASON[kSeasonBar]->setFill(static_cast<float>(a1) / keys::kSeasonKillGoal);
-  if (prefs().isSet(keys::seasonChallengeDone(kSeason)) && SEASON[kSeasonMark]) SEASON[kSeasonMark]->object().show();
+  if (prefs().isSet(keys::seasonChallengeDone(kSeason)) && SEASON[kSeasonMark])
+    SEASON[kSeasonMark]->object().show();
   markReached(GNRL, keys::kGeneralAchievements, keys::generalAchievement);
   markReached(KILL, keys::kKillAchievements, keys::killAchievement);
 }

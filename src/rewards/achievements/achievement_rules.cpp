@@ -8,8 +8,8 @@ namespace shabgard {
 bool CounterGoal::reached() const { return prefs().get(counter) >= at; }
 
 CounterGoal CounterGoal::fromContent(const Node& row) {
-  return {row.required("list").as<std::string>(), row.required("flag").as<StringKey>(), row.required("counter").as<IntKey>(),
-          row.required("at").as<int>(), row["gems"].valueOr(0)};
+  return {row.required("list").as<std::string>(), row.required("flag").as<StringKey>(),
+          row.required("counter").as<IntKey>(), row.required("at").as<int>(), row["gems"].valueOr(0)};
 }
 
 const List<CounterGoal>& achievementRows() {

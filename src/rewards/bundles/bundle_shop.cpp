@@ -43,7 +43,8 @@ void bundle::Onstart() {
 
 void bundlepopUp::start() {
   bool allVeryHard = true;
-  for (int mark = 1; mark <= kOlderMarks; ++mark) allVeryHard = allVeryHard && prefs().isSet(keys::olderHardFinish(mark));
+  for (int mark = 1; mark <= kOlderMarks; ++mark)
+    allVeryHard = allVeryHard && prefs().isSet(keys::olderHardFinish(mark));
   if (allVeryHard) prefs().setFlag(keys::storyOnVeryHard);
   if (prefs().get(keys::gameRuns) <= 1) return;
   b = randomInt(0, kOffers);

@@ -15,12 +15,12 @@ class Text;
 /// counted on the wall clock from the claim before. A marker lights for every step claimed.
 class reward_daily : public Component {
  public:
-  float mstowait = 5000;        ///< The waiting period, in milliseconds.
-  int a = 0;                    ///< The step that the next claim pays, as the last redraw read it.
-  List<Ref<Image>> donegreen;   ///< A marker a step.
-  Ref<Sound> Gold;              ///< Played at each claim.
-  Ref<Button> UiSpinButton;     ///< The button on this object.
-  Ref<Text> UiSpinButtonText;   ///< Its label: the first text on it or below.
+  float mstowait = 5000;       ///< The waiting period, in milliseconds.
+  int a = 0;                   ///< The step that the next claim pays, as the last redraw read it.
+  List<Ref<Image>> donegreen;  ///< A marker a step.
+  Ref<Sound> Gold;             ///< Played at each claim.
+  Ref<Button> UiSpinButton;    ///< The button on this object.
+  Ref<Text> UiSpinButtonText;  ///< Its label: the first text on it or below.
 
   void start() override;
   void update() override;

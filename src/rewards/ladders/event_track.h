@@ -13,10 +13,11 @@ class Event_Rew : public StoreMain {
  public:
   Ref<Object> finalrew;            ///< Shown once all sixteen rewards are taken.
   List<Ref<Image>> challengeFill;  ///< A bar a challenge.
-  float c = 0, d = 0, e = 0, f = 0, g = 0, h = 0, i = 0, j = 0, k = 0, l = 0, m = 0, n = 0;  ///< Their counters.
+  float c = 0, d = 0, e = 0, f = 0, g = 0, h = 0, i = 0, j = 0, k = 0, l = 0, m = 0,
+        n = 0;  ///< Their counters.
   Ref<Text> eventToken;
-  int b = 0;                       ///< The price of the next purchase.
-  List<Ref<Object>> Event_buy;     ///< A buy button a reward.
+  int b = 0;                    ///< The price of the next purchase.
+  List<Ref<Object>> Event_buy;  ///< A buy button a reward.
 
   void start() override;
   void update() override;
@@ -29,8 +30,8 @@ class Event_Rew : public StoreMain {
   /// Pays the full bars and hides the rewards taken.
   void Onstart();
 
-  EXPOSE_DERIVED(StoreMain, finalrew, challengeFill, c, d, e, f, g, h, i, j, k, l, m, n, eventToken, b, Event_buy,
-                 howmuch, eventGet, ELITEBUY, Onstart)
+  EXPOSE_DERIVED(StoreMain, finalrew, challengeFill, c, d, e, f, g, h, i, j, k, l, m, n, eventToken, b,
+                 Event_buy, howmuch, eventGet, ELITEBUY, Onstart)
 
  private:
   void take(int reward, const IntKey& purse, bool withTokens);

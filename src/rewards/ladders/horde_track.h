@@ -11,7 +11,7 @@ class Text;
 /// it lights the milestones reached, pays those that pay a purse once and sets the flags of the items.
 class horde_rew : public Component {
  public:
-  int a = 0;                   ///< The environments cleared, as last read.
+  int a = 0;  ///< The environments cleared, as last read.
   Ref<Text> hordelevel;
   List<Ref<Image>> donegreen;  ///< A marker a milestone.
 
