@@ -4,10 +4,10 @@
 
 namespace shabgard {
 
-void EarnedMark::enable() {
-  const bool set = prefs().isSet(flag);
-  earned->setActive(set);
-  locked->setActive(!set);
+void EarnedMark::refresh() {
+  const bool earnedNow = flag.empty() ? prefs().get(count) > above : prefs().isSet(flag);
+  earned->setActive(earnedNow);
+  locked->setActive(!earnedNow);
 }
 
 }  // namespace shabgard

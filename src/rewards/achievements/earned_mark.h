@@ -5,15 +5,19 @@
 
 namespace shabgard {
 
-/// Shows whether a reward's flag is set, each time its object is shown: `earned` while it is, `locked` until.
+/// Shows whether a reward is earned, each time its object is shown: `earned` once it is, `locked` until.
+/// It is earned while `flag` is set, or while `count` is above `above`.
 class EarnedMark : public Component {
  public:
   FlagKey flag;
+  IntKey count;
+  int above = 0;
   Ref<Object> earned, locked;
 
-  void enable() override;
+  void enable() override { refresh(); }
+  void refresh();
 
-  EXPOSE(flag, earned, locked)
+  EXPOSE(flag, count, above, earned, locked, refresh)
 };
 
 }  // namespace shabgard
