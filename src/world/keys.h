@@ -41,6 +41,15 @@ inline constexpr IntKey eventExtremeKills{"nightmaredif_event4"};
 inline constexpr IntKey eventRareSwordKills{"rarityS_event4"};
 inline constexpr IntKey eventFarjamKills{"farjamevent4"};
 
+// Special enemies and bosses.
+inline constexpr IntKey spiritsBanished{"evilenemy"};
+inline constexpr IntKey arrowsInShields{"enshielddeflect"};  ///< Bow arrows that stuck in an enemy's shield.
+/// "G" the gunner or "S" the swordsman: the boss whom the player chose to face.
+inline constexpr StringKey bossChoice{"bossslct"};
+/// What a grenade of fire and one of poison are said to deal, on a sleeper; a level may set them.
+inline constexpr IntKey fireGrenadeDamage{"fragfiredamage"};
+inline constexpr IntKey poisonGrenadeDamage{"fragpoisondamage"};
+
 /// A perk that a level may grant; 111 weakens bombs.
 inline constexpr IntKey levelPerk{"PERK"};
 

@@ -11,6 +11,7 @@
 #include "platform/physics/queries.h"
 #include "platform/physics/shapes.h"
 #include "world/enemies/ranged_enemy.h"
+#include "world/enemies/special/machines.h"
 
 namespace shabgard {
 namespace {
@@ -32,6 +33,7 @@ void playercombat::Attack() {
   // Looked for first, since the cut may break a shield or end its bearer.
   const bool meetsShield = !within(attackrange, enshieldlayers).empty();
   cutEnemies();
+  breakThings(attackrange, bool(enobsnd));
   if (meetsShield) glanceOffShield();
   if (!within(attackrange, havalayers).empty()) nothit->play();
   c = 0;
@@ -78,8 +80,22 @@ void playercombat::KickAttack() {
   } else {
     kickFirstOn(enemyarrowlayers);
   }
+  breakThings(kickrange, true);
   if (!within(kickrange, havalayers).empty()) nothitkick->play();
   e = 0;
+}
+
+/// Every crate or drone in reach takes the damage of the last swing, kicked or cut.
+void playercombat::breakThings(float radius, bool ringing) {
+  for (const Shape* shape : within(radius, enemyobjectlayers)) {
+    auto* thing = shape->object().get<enemyobject>();
+    if (!thing) continue;
+    if (ringing) {
+      hitmetal->stop();
+      hitmetal->play();
+    }
+    thing->takedamage(static_cast<float>(attackdamage));
+  }
 }
 
 bool playercombat::kickFirstOn(LayerMask layers) {

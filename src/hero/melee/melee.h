@@ -123,6 +123,7 @@ class playercombat : public Component {
   void glanceOffShield();
   void cut(Enemy& enemy, bool breaksWithAnySword);
   bool kickFirstOn(LayerMask layers);
+  void breakThings(float radius, bool ringing);
   /// Freezes his animation for an instant, so that a hit is felt.
   void hitStop();
   Routine TIMEBACK1();

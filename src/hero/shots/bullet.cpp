@@ -9,6 +9,8 @@
 #include "platform/physics/shapes.h"
 #include "world/enemies/enemy.h"
 #include "world/enemies/hit_boxes.h"
+#include "world/enemies/special/enemy_shield.h"
+#include "world/enemies/special/machines.h"
 
 namespace shabgard {
 namespace {
@@ -88,6 +90,8 @@ void bullet::wound(Object& target) {
   if (auto* legs = target.get<EN_FOOT>()) legs->damager(damage);
   if (auto* enemy = target.get<Enemy>())
     PrefsName == "mw" ? enemy->takeBlow(damage) : enemy->takeShot(damage);
+  if (auto* guard = target.get<enshield>()) guard->BLhit();
+  if (auto* thing = target.get<enemyobject>()) thing->takedamage(damage);
   if (target.getInParents<Enemy>()) countHitLanded();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/physics/shapes.h"
 #include "platform/render/sprite.h"
 #include "world/enemies/ranged_enemy.h"
+#include "world/enemies/special/machines.h"
 
 namespace shabgard {
 namespace {
@@ -88,6 +89,9 @@ void FRAGEXPLO::Attackblast() {
       countHitLanded();
     }
   }
+  for (const Shape* shape : within(enemyobjectlayers)) {
+    if (auto* thing = shape->object().get<enemyobject>()) thing->takedamage(attackdamage);
+  }
 }
 
 Routine FRAGEXPLO::spreadCloud(float damage) {
@@ -118,6 +122,12 @@ void FRAGEXPLO::poisonOneEnemy() {
       enemy->takeShot(attackdamage);
       countTarget();
     }
+  }
+  for (const Shape* shape : within(enemyobjectlayers)) {
+    auto* thing = shape->object().get<enemyobject>();
+    if (!thing || c != 0) continue;
+    thing->takedamage(attackdamage);
+    countTarget();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/physics/body.h"
+#include "platform/physics/shapes.h"
 #include "platform/scene/registration.h"
 #include "platform/ui/image.h"
 #include "world/enemies/attack_boxes.h"
@@ -10,6 +11,11 @@
 #include "world/enemies/ranged_enemy.h"
 #include "world/enemies/shots/projectile.h"
 #include "world/enemies/shots/shooters.h"
+#include "world/enemies/special/bosses.h"
+#include "world/enemies/special/enemy_shield.h"
+#include "world/enemies/special/machines.h"
+#include "world/enemies/special/sleeper.h"
+#include "world/enemies/special/spirit.h"
 #include "world/enemies/strike.h"
 
 namespace shabgard {
@@ -33,6 +39,14 @@ void addEnemyComponents(ComponentTypes& types) {
   types.add<enemyfire>("enemyfire");
   types.add<enemyfirestay>("enemyfirestay");
   types.add<lightning_attack>("lightning_attack");
+  types.add<enemyidle>("enemyidle");
+  types.add<enemyobject>("enemyobject");
+  types.add<enemyAI>("enemyAI");
+  types.add<evil_en>("evil_en");
+  types.add<enshield>("enshield");
+  types.add<bossevent>("bossevent");
+  types.add<BossBaseChoice>("BossBaseChoice");
+  types.add<bossrespawn>("bossrespawn");
 }
 
 }  // namespace shabgard

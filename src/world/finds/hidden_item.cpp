@@ -7,6 +7,7 @@
 #include "platform/physics/shapes.h"
 #include "platform/render/light.h"
 #include "progression/level/experience.h"
+#include "world/enemies/special/spirit.h"
 
 namespace shabgard {
 namespace {
@@ -18,6 +19,10 @@ constexpr float kDetectorIntensity = 0.75f;
 
 Collecting_item* hiddenItemOf(const Shape& shape) {
   return shape.object().hasTag("collectable") ? shape.object().get<Collecting_item>() : nullptr;
+}
+
+evil_en* spiritOf(const Shape& shape) {
+  return shape.object().hasTag("evil") ? shape.object().get<evil_en>() : nullptr;
 }
 
 }  // namespace
@@ -53,10 +58,12 @@ void FIND_COLLECTABLE::start() { light2->intensity = kDetectorIntensity; }
 
 void FIND_COLLECTABLE::triggerBegin(Shape& other) {
   if (auto* item = hiddenItemOf(other)) item->DoneCollect();
+  if (auto* spirit = spiritOf(other)) spirit->OnEnemy();
 }
 
 void FIND_COLLECTABLE::triggerEnd(Shape& other) {
   if (auto* item = hiddenItemOf(other)) item->StopCollect();
+  if (auto* spirit = spiritOf(other)) spirit->StopCollect();
 }
 
 // A light that has been put away hears no more of its contacts.

@@ -10,6 +10,7 @@
 #include "progression/keys.h"
 #include "world/enemies/difficulty.h"
 #include "world/enemies/enemy.h"
+#include "world/enemies/special/machines.h"
 #include "world/enemies/strike.h"
 #include "world/tags.h"
 
@@ -86,6 +87,8 @@ void projectile::Attack() {
     hero->takedamage(damage);
   } else if (auto* enemy = victim.get<Enemy>()) {
     enemy->takeShot(damage);
+  } else if (auto* thing = victim.get<enemyobject>()) {
+    thing->takedamage(damage);
   }
 }
 
