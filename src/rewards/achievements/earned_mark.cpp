@@ -5,7 +5,7 @@
 namespace shabgard {
 
 void EarnedMark::refresh() {
-  const bool earnedNow = flag.empty() ? prefs().get(count) > above : prefs().isSet(flag);
+  const bool earnedNow = flag.empty() ? prefs().get(count) > above : prefs().is(flag, is);
   earned->setActive(earnedNow);
   locked->setActive(!earnedNow);
 }

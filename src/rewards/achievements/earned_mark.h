@@ -6,10 +6,11 @@
 namespace shabgard {
 
 /// Shows whether a reward is earned, each time its object is shown: `earned` once it is, `locked` until.
-/// It is earned while `flag` is set, or while `count` is above `above`.
+/// It is earned while `flag` holds `is`, or while `count` is above `above`.
 class EarnedMark : public Component {
  public:
-  FlagKey flag;
+  StringKey flag;
+  std::string is = "t";
   IntKey count;
   int above = 0;
   Ref<Object> earned, locked;
@@ -17,7 +18,7 @@ class EarnedMark : public Component {
   void enable() override { refresh(); }
   void refresh();
 
-  EXPOSE(flag, count, above, earned, locked, refresh)
+  EXPOSE(flag, is, count, above, earned, locked, refresh)
 };
 
 }  // namespace shabgard
