@@ -12,7 +12,7 @@ namespace shabgard {
 void addCampaignComponents(ComponentTypes& types);
 void addMenuComponents(ComponentTypes& types);
 void addSettingsComponents(ComponentTypes& types);
-void addSpaceComponents(ComponentTypes& types);
+void addModeComponents(ComponentTypes& types);
 void addStoryComponents(ComponentTypes& types);
 
 void addFlowComponents(ComponentTypes& types) {
@@ -26,7 +26,7 @@ void addFlowComponents(ComponentTypes& types) {
   addCampaignComponents(types);
   addMenuComponents(types);
   addSettingsComponents(types);
-  addSpaceComponents(types);
+  addModeComponents(types);
   addStoryComponents(types);
 }
 

@@ -43,6 +43,30 @@ inline constexpr IntKey runScore{"point"};
 inline constexpr IntKey runKills{"pointkill"};
 inline constexpr IntKey bestScore{"highscore"};
 inline constexpr IntKey bestRushScore{"highscorerush"};
+inline constexpr IntKey modeRuns{"survivalplaycount"};  ///< Horde and new-mode runs begun.
+// The horde.
+inline constexpr IntKey hordeWaves{"horde_level"};  ///< Waves cleared in all runs.
+inline constexpr IntKey hordeShopPurchases{"exirboughtcount"};
+// Survival.
+inline constexpr IntKey survivalWaves{"wavecount"};  ///< Waves sent in all runs.
+/// "onS", "onM" or "onL": the next survival run starts in the evil form; "reset" once it has.
+inline constexpr StringKey evilForm{"kavehevil"};
+// The fight club.
+inline constexpr StringKey fightClubStake{"fc_coin"};  ///< "small" or "med" while a stake is down.
+inline constexpr IntKey fightClubWins{"fcwin"};
+inline constexpr IntKey fightClubLosses{"fclose"};
+inline constexpr FlagKey kickSkill{"skillch6"};
+constexpr FlagKey dashSkill(int rank) { return FlagKey{"skillrage", rank}; }  ///< 8, 10 or 12.
+// The new mode.
+inline constexpr IntKey scoreCue{"point_ui"};  ///< 1 asks the score display to celebrate.
+inline constexpr IntKey newModeChunks{"survivalcreatecount"};
+inline constexpr IntKey bestKills{"killhighscore"};
+/// Talks with a character of the new mode: "ahangar", "assassin", "doduk", "poetry" or "knight".
+constexpr IntKey talks(std::string_view character) { return IntKey{character, "_npc"}; }
+/// Rewards of the friendship board, as "dodukrew2".
+constexpr FlagKey friendshipReward(std::string_view character, int tier) {
+  return FlagKey{character, "rew", tier};
+}
 
 // The story.
 inline constexpr IntKey mindBar{"barmind"};

@@ -30,6 +30,11 @@ inline constexpr IntKey tailor{"tailor"};
 inline constexpr IntKey hunter{"hunter"};
 inline constexpr IntKey magicHouse{"magic"};
 inline constexpr IntKey questGiver{"quest_giver"};
+/// The kills that count for the challenge of a building's level, 1 to 7 (the hunter's third counts all
+/// kills).
+constexpr IntKey challengeKills(const IntKey& building, int level) {
+  return IntKey{building.name(), "ch", level, "kill"};
+}
 /// The kill challenge of a building's level, 1 to 7, has begun.
 constexpr FlagKey challengeBegun(const IntKey& building, int level) {
   return FlagKey{building.name(), "ch", level}.marked("a");

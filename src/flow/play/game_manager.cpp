@@ -1,5 +1,6 @@
 #include "flow/play/game_manager.h"
 
+#include "flow/modes/horde/stages.h"
 #include "flow/settings/codes.h"
 #include "hero/aim/aim.h"
 #include "hero/controller/walker.h"
@@ -26,6 +27,7 @@ void gamemanager::resumeAtCheckpoint() {
 void gamemanager::endgame() {
   if (gamehasended) return;
   if (surv) recordBestScore();
+  if (auto* horde = find<WAVE_MNG>()) horde->ending();
   losepanel->show();
   mainsnd->hide();
   gamehasended = true;

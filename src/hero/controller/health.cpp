@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/modes/horde/perks.h"
 #include "hero/camera/camera_script.h"
 #include "hero/controller/gun_sounds.h"
 #include "hero/controller/hero_controller.h"
@@ -130,6 +131,11 @@ void playermovement::HealthADDHORDE(int amount, std::string_view command) {
     HealthADD(kExtraLifeHealth);
     --hordehp;
   }
+  auto* perks = find<GOODPERK_HORDE>();
+  if (!perks) return;
+  if (command == "gndown") perks->GrenadeluancherDis();
+  if (command == "fldown") perks->FlameDis();
+  if (command == "mndown") perks->MinigunDis();
 }
 
 Routine playermovement::RegenerateHealth() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/modes/horde/perks.h"
 #include "hero/camera/camera_script.h"
 #include "platform/audio/sound.h"
 #include "rewards/achievements/quest_tracker.h"
@@ -41,6 +42,8 @@ void EnemyBase::fitDifficulty() {
 void EnemyBase::joinHorde() {
   Enemy::joinHorde();
   if (auto* strike = object().getInChildren<Enemytrap>()) {
+    if (const auto* perks = find<GOODPERK_HORDE>())
+      strike->attackdamage += static_cast<float>(Cyborg == "t" ? perks->cyborgdmg : perks->humandmg);
     strike->attackdamage = std::min(strike->attackdamage, kTopHordeStrike);
   }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "flow/modes/horde/perks.h"
 #include "flow/settings/codes.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
@@ -63,6 +64,11 @@ Enemy::Toughening Enemy::toughen(std::span<const Toughening> rows) {
 
 void Enemy::joinHorde() {
   if (inRushHorde()) speedholder += kRushSpeedBonus;
+  if (const auto* perks = find<GOODPERK_HORDE>()) {
+    const bool cyborg = Cyborg == "t";
+    starthealth += static_cast<float>(cyborg ? perks->cyborgheal : perks->humanheal);
+    speedholder += static_cast<float>(cyborg ? perks->cyborgspeed : perks->humanspeed);
+  }
   speedholder = std::min(speedholder, kTopHordeSpeed);
 }
 

@@ -1,6 +1,7 @@
 // An enemy's death, and the bookkeeping of the kill.
 
 #include "armoury/keys.h"
+#include "flow/modes/horde/stages.h"
 #include "hero/controller/hero_controller.h"
 #include "hero/keys.h"
 #include "platform/animation/animator.h"
@@ -67,6 +68,7 @@ void Enemy::Die() {
 
   if (auto* purse = find<CoinManager>()) surv ? purse->ADDCoinSurv() : purse->ADDCoin();
   if (surv) {
+    if (auto* score = object().get<getpoint>()) score->Point_Add();
     prefs().add(keys::hordeDeaths);
     object().destroy(kHordeCorpseSeconds);
   }
