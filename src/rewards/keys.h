@@ -75,8 +75,7 @@ constexpr FlagKey eventBarClaimed(int bar) { return FlagKey{"event4ch", bar}; }
 constexpr FlagKey eventReward(int reward) { return FlagKey{"event4_", reward}.marked("unlock"); }
 inline constexpr IntKey eventRewardsTaken{"finalrew_event4"};
 
-// The horde milestone track. The horde mode raises `horde_level` with every environment cleared.
-inline constexpr IntKey hordeEnvironmentsCleared{"horde_level"};
+// The horde milestone track, on the horde mode's `hordeWaves`.
 constexpr FlagKey hordeMilestone(int flag) { return FlagKey{"horde_rew", flag}; }
 
 // Hard-finish rewards: the whole story on the two hardest difficulties.

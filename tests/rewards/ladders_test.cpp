@@ -1,5 +1,6 @@
 #include <string>
 
+#include "flow/keys.h"
 #include "platform/clock/wall_clock.h"
 #include "platform/core/strings.h"
 #include "platform/store/preferences.h"
@@ -159,7 +160,7 @@ class HordeTrackTest : public LaddersTest, public testing::WithParamInterface<Ho
 
 TEST_P(HordeTrackTest, EveryMilestoneReachedIsMarkedAndPaysOnce) {
   const HordeCase& horde = GetParam();
-  prefs().set(keys::hordeEnvironmentsCleared, horde.cleared);
+  prefs().set(keys::hordeWaves, horde.cleared);
   for (int show = 0; show < 2; ++show) open("HordeTrack");
   EXPECT_EQ(prefs().get(keys::coins), horde.coins);
   EXPECT_EQ(prefs().get(keys::gems), horde.gems);

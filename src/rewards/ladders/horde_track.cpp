@@ -1,5 +1,6 @@
 #include "rewards/ladders/horde_track.h"
 
+#include "flow/keys.h"
 #include "platform/content/table.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
@@ -38,7 +39,7 @@ const List<Milestone>& milestones() {
 }  // namespace
 
 void horde_rew::enable() {
-  a = prefs().get(keys::hordeEnvironmentsCleared);
+  a = prefs().get(keys::hordeWaves);
   hordelevel->setText(a);
   for (int k = 0; k < milestones().count() && milestones()[k].at <= a; ++k) {
     const Milestone& milestone = milestones()[k];
