@@ -57,4 +57,35 @@ inline constexpr int kGeneralAchievements = 18, kKillAchievements = 120;
 constexpr FlagKey generalAchievement(int number) { return FlagKey{"qs_g", number}; }
 constexpr FlagKey killAchievement(int number) { return FlagKey{"qs_k", number}; }
 
+// The ninth season's challenge: its kill count is `season9kill`, its goal this.
+inline constexpr int kSeasonKillGoal = 200;
+inline constexpr FlagKey seasonChallengeMet{"season9_chal1"};
+constexpr FlagKey seasonChallengeDone(int season) { return FlagKey{"season_chal", season, "_done"}; }
+inline constexpr IntKey seasonChallengesDone{"season_track_done"};
+
+// Gem achievements, paid in achievement gems. Their flags, named by their table, hold "done".
+constexpr FlagKey gemPrizeBought(int prize) { return FlagKey{"gembuy", prize}; }
+constexpr FlagKey gemPrizeGranted(int prize) { return FlagKey{"gembuyrew", prize}; }
+
+// The daily reward ladder: the steps claimed, and when the last one was, in wall-clock ticks.
+inline constexpr StringKey lastDailyReward{"lastrew"};
+
+// The event track.
+constexpr FlagKey eventBarClaimed(int bar) { return FlagKey{"event4ch", bar}; }
+constexpr FlagKey eventReward(int reward) { return FlagKey{"event4_", reward}.marked("unlock"); }
+inline constexpr IntKey eventRewardsTaken{"finalrew_event4"};
+
+// The horde milestone track, on the horde mode's `hordeWaves`.
+constexpr FlagKey hordeMilestone(int flag) { return FlagKey{"horde_rew", flag}; }
+
+// Hard-finish rewards: the whole story on the two hardest difficulties.
+inline constexpr FlagKey storyOnVeryHard{"vh_reward"};
+inline constexpr FlagKey storyOnExtreme{"vh_rewardX"};
+/// Marks that the promotion panel also counts towards `vh_reward`; nothing in the game writes them yet.
+constexpr FlagKey olderHardFinish(int mark) { return FlagKey{"dif", mark}.marked("veryhard"); }
+
+// Bundles.
+constexpr FlagKey bundleBought(int bundle) { return FlagKey{"bundle_bought", bundle}; }
+constexpr FlagKey eliteBundleBought(int bundle) { return FlagKey{"bundle_tarh", bundle}; }
+
 }  // namespace shabgard::keys

@@ -118,6 +118,7 @@ TEST_F(BackupTest, ANewLoginReplacesTheRunningRestore) {
 }
 
 TEST_F(BackupTest, ARestoreSparesProgressThatTheServerHasNotTaken) {
+  server.answer(kRestorePaths[2], {join(Values(160, "t"), ',')});  // so that no achievement pays coins
   enterScene();
   play("pref int coin_yb 900");
   enterScene();

@@ -208,7 +208,7 @@ TEST_F(ChestShop, APurchaseTakesItsPriceFromItsOwnPurseOrTellsOfTheShortfall) {
     prefs().set(keys::coins, each.coins);
     prefs().set(keys::gems, each.gems);
     each.seasonal ? shop->SEASONAL_CHEST(each.type) : shop->Gold_Chest(each.type);
-    EXPECT_EQ(prefs().get(keys::coins), each.coinsLeft);
+    EXPECT_EQ(prefs().get(keys::coins), each.coinsLeft + 50 * each.opens);  // the first chest's achievement
     EXPECT_EQ(prefs().get(keys::gems), each.gemsLeft);
     EXPECT_EQ(prefs().get(keys::chestOpens(each.counter)), each.opens);
     EXPECT_EQ(prefs().get(keys::chestsOpened), each.opens);

@@ -9,6 +9,7 @@
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "rewards/achievements/quest_tracker.h"
 #include "rewards/chests/chest_rewards.h"
 #include "rewards/keys.h"
 
@@ -180,6 +181,7 @@ void CHEST_MNG::buy(Operation operation, std::string_view type) {
   prefs().set(offer->forGems ? keys::gems : keys::coins, purse);
   prefs().add(chest.opens());
   prefs().add(keys::chestsOpened);
+  if (auto* tracker = find<Quest_track>()) tracker->OnstartQuestGeneral();
 }
 
 void CHEST_MNG::give(const Chest& chest) {

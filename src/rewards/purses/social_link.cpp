@@ -12,15 +12,20 @@ namespace {
 struct SocialService {
   std::string_view letter;
   IntKey state;
+  std::string_view address;  ///< A setting of the build.
 };
 
-constexpr SocialService kServices[] = {
-    {"i", keys::instagramLink}, {"t", keys::telegramLink}, {"d", keys::discordLink}};
+constexpr SocialService kServices[] = {{"i", keys::instagramLink, SHABGARD_INSTAGRAM},
+                                       {"t", keys::telegramLink, SHABGARD_TELEGRAM},
+                                       {"d", keys::discordLink, SHABGARD_DISCORD}};
 constexpr int kRewardDue = 1;
 
 }  // namespace
 
 void link::OpenWebsite(std::string url) {
+  for (const SocialService& service : kServices) {
+    if (url.empty() && service.letter == namelink) url = service.address;
+  }
   if (!url.empty()) openUrl(url);
 }
 

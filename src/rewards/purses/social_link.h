@@ -9,7 +9,7 @@ class link : public Component {
  public:
   std::string namelink;  ///< The service: "i", "t" or "d".
 
-  /// An empty address opens nothing.
+  /// With no address, the build's address for its service; an empty one opens nothing.
   void OpenWebsite(std::string url);
   /// Pays the service's reward if it is still due.
   void linked();

@@ -5,6 +5,7 @@
 #include "flow/modes/horde/perks.h"
 #include "hero/camera/camera_script.h"
 #include "platform/audio/sound.h"
+#include "rewards/achievements/quest_tracker.h"
 #include "rewards/challenges/challenge_holder.h"
 #include "world/enemies/attack_boxes.h"
 #include "world/enemies/corpse.h"
@@ -124,6 +125,7 @@ void EnemyBase::mourn() {
   if (ELITE) prefs().add(keys::eliteKills);
   countKill(entype);
   countFarjamKill(entype);
+  if (auto* tracker = find<Quest_track>()) tracker->OnstartQuestKill();
   judgeDailyChallenges();
 }
 

@@ -1,0 +1,66 @@
+#include "rewards/achievements/quest_tracker.h"
+
+#include "flow/play/pause.h"
+#include "platform/store/preferences.h"
+#include "rewards/achievements/achievement_rules.h"
+#include "rewards/keys.h"
+#include "world/keys.h"
+
+namespace shabgard {
+
+namespace {
+
+constexpr int kCoinsPerAchievement = 50;
+constexpr int kSeasonGems = 40;
+constexpr int kSeason = 9;
+
+}  // namespace
+
+void Quest_track::start() {
+  if (instance && instance.get() != this) {
+    object().hide();  // so that callers find the kept tracker in what is left of the frame
+    object().destroy();
+  } else {
+    instance = *this;
+    object().keepAcrossScenes();
+  }
+  OnstartQuestGeneral();
+  settleSeason();
+}
+
+void Quest_track::OnstartQuestGeneral() { judge("general"); }
+
+void Quest_track::OnstartQuestKill() { judge("kill"); }
+
+void Quest_track::judge(std::string_view list) {
+  for (const CounterGoal& goal : achievementRows()) {
+    if (goal.list != list || !goal.reached() || prefs().is(goal.flag, "t")) continue;
+    prefs().set(goal.flag, "t");
+    Show_Notify();
+  }
+}
+
+void Quest_track::Show_Notify() {
+  prefs().add(keys::achievementsReached);
+  prefs().add(keys::coins, kCoinsPerAchievement);
+  if (auto* pause = find<backbtn>()) {
+    pause->Secretshow("quest");
+  } else {
+    toast.spawn();
+  }
+}
+
+// The season's challenge is met by its kills; its reward is paid once.
+void Quest_track::settleSeason() {
+  if (prefs().get(keys::extremeKills) >= keys::kSeasonKillGoal) prefs().setFlag(keys::seasonChallengeMet);
+  if (!prefs().isSet(keys::seasonChallengeMet) || prefs().isSet(keys::seasonChallengeDone(kSeason))) return;
+  prefs().setFlag(keys::seasonChallengeDone(kSeason));
+  show_seasonnotify();
+}
+
+void Quest_track::show_seasonnotify() {
+  prefs().add(keys::seasonChallengesDone);
+  prefs().add(keys::gems, kSeasonGems);
+}
+
+}  // namespace shabgard
