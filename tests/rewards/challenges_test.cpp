@@ -1,4 +1,5 @@
-#include <regex>
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "platform/clock/wall_clock.h"
@@ -48,8 +49,9 @@ TEST(DailyChallengeCatalogue, EveryTaskNamesTheTargetThatItCounts) {
   ASSERT_EQ(dailyChallengeCount(), 95);
   for (int id = 0; id < 95; ++id) {
     const DailyChallenge& challenge = *dailyChallenge(id);
-    std::smatch number;
-    const int named = std::regex_search(challenge.text, number, std::regex("[0-9]+")) ? std::stoi(number[0]) : 1;
+    const std::string& text = challenge.text;
+    const auto digit = std::ranges::find_if(text, [](char c) { return c >= '0' && c <= '9'; });
+    const int named = digit == text.end() ? 1 : std::atoi(&*digit);
     EXPECT_EQ(challenge.target, named) << id;
   }
   EXPECT_EQ(dailyChallenge(47)->counter.name(), "Dash");
