@@ -126,8 +126,8 @@ TEST_F(ChestShop, EmptyingEveryChestHandsOutEachRewardOnceAndShowsIt) {
 /// A drawn slot index, the flags already written, and the slot that the giver must hand out.
 struct Draw {
   const char* name;
-  void (CHEST_MNG::*giver)();
-  int CHEST_MNG::*index;
+  const char* giver;  ///< The giver's operation.
+  const char* index;  ///< Its field of the drawn slot.
   int drawn;
   std::vector<std::pair<std::string, std::string>> flags;
   int given;
@@ -142,45 +142,44 @@ TEST_F(ChestShop, AGiverHandsOutTheFirstUnownedSlotFromTheDrawnOneOnwards) {
     return flags;
   }();
   const Draw draws[] = {
-      {"the drawn slot is free", &CHEST_MNG::Chest1_giver, &CHEST_MNG::randchest1, 7, {}, 7, "chest1_item7", "t"},
+      {"the drawn slot is free", "Chest1_giver", "randchest1", 7, {}, 7, "chest1_item7", "t"},
       {"the last slots are owned, so it wraps round",
-       &CHEST_MNG::Chest1_giver,
-       &CHEST_MNG::randchest1,
+       "Chest1_giver",
+       "randchest1",
        23,
        {{"chest1_item22", "t"}, {"chest1_item23", "t"}, {"chest1_item24", "t"}},
        0,
        "chest1_item0",
        "t"},
-      {"chest 7 passes on to its second family", &CHEST_MNG::Chest7_giver, &CHEST_MNG::randchest7, 10, chest7Full,
+      {"chest 7 passes on to its second family", "Chest7_giver", "randchest7", 10, chest7Full,
        25, "chest8_item0", "t"},
       {"chest 8 wraps from its second family to its first",
-       &CHEST_MNG::Chest8_giver,
-       &CHEST_MNG::randchest8,
+       "Chest8_giver",
+       "randchest8",
        49,
        {{"chest10_item24", "t"}},
        0,
        "chest9_item0",
        "t"},
-      {"another chest's mark is no mark", &CHEST_MNG::Chest11_giver, &CHEST_MNG::randchest11, 5,
+      {"another chest's mark is no mark", "Chest11_giver", "randchest11", 5,
        {{"chest13_item5", "done"}}, 5, "chest13_item5", "tx"},
       {"the second magic chest owns only its own mark",
-       &CHEST_MNG::Chestmagic2_giver,
-       &CHEST_MNG::randchestmagic2,
+       "Chestmagic2_giver",
+       "randchestmagic2",
        3,
        {{"chestmagic2_item3", "donex"}, {"chestmagic2_item4", "t"}},
        4,
        "chestmagic2_item4",
        "donex"},
-      {"the autumn chest likewise", &CHEST_MNG::ChestAutumn_giver, &CHEST_MNG::randchestautumn, 19,
+      {"the autumn chest likewise", "ChestAutumn_giver", "randchestautumn", 19,
        {{"chestautumn_item19", "tm"}, {"chestautumn_item0", "t"}}, 0, "chestautumn_item0", "tm"},
   };
   for (const Draw& draw : draws) {
     SCOPED_TRACE(draw.name);
     prefs().eraseAll();
     for (const auto& [key, value] : draw.flags) prefs().set(StringKey{key}, value);
-    shop->*draw.index = draw.drawn;
-    (shop->*draw.giver)();
-    EXPECT_EQ(shop->*draw.index, draw.given);
+    play(concat("set CHEST_MNG.", draw.index, " ", draw.drawn, "\ncall CHEST_MNG.", draw.giver));
+    EXPECT_EQ(play(concat("print CHEST_MNG.", draw.index)), concat(draw.given, "\n"));
     EXPECT_EQ(prefs().get(StringKey{draw.flagGiven}), draw.mark);
   }
 }
