@@ -6,6 +6,7 @@
 #include "platform/clock/game_time.h"
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
+#include "platform/ui/touch/touches.h"
 
 namespace shabgard {
 
@@ -25,7 +26,8 @@ constexpr Toast kToasts[] = {
 }  // namespace
 
 void backbtn::update() {
-  if (a == 0 && input().keyHeld(Key::Back)) UIPAUSE();
+  // A screen opened over the level, such as a camp building's, takes the back key for its own back button.
+  if (a == 0 && input().keyHeld(Key::Back) && !touches().takesKey(Key::Back)) UIPAUSE();
 }
 
 void backbtn::Pause() {

@@ -49,6 +49,10 @@ bool Touches::reaches(const Object& control) const {
   return hit && hit->object == &control;
 }
 
+bool Touches::takesKey(Key key) const {
+  return controlForKey(placeScreen(screenSize_), key) != nullptr;
+}
+
 void Touches::deliver() {
   cancelIf([](const Press& press) { return !press.scroll && !press.object->active(); });
   for (const InputEvent& event : input().events()) handle(event);

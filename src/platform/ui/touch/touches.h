@@ -25,6 +25,8 @@ class Touches : public Service<Touches> {
 
   /// Whether a finger on the middle of the object would land on it.
   bool reaches(const Object& control) const;
+  /// Whether the key would press a control on the screen now.
+  bool takesKey(Key key) const;
 
   /// The text field that has the keyboard, if any.
   Input* focus() const;
