@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "armoury/loadout/loadout_screen.h"
 #include "platform/content/table.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/lookup.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "rewards/chests/chest_rewards.h"
 #include "rewards/chests/chest_shop.h"
@@ -49,10 +51,32 @@ class ChestPictures : public GameTest {
       if (auto shown = cardPicture(&hint->object())) cards[{hint->unlocks, entryName(hint->entry)}] = *shown;
     }
     shop = screens->descendant("ChestsScreen")->get<CHEST_MNG>();
+    loadout = screens->descendant("LoadoutScreen")->get<Weapon_Custom>();
+  }
+
+  /// Whether the gun that `picture` shows on its loadout page, chosen there at some rarity, lifts the cover
+  /// of colour button `button` of its kind.
+  bool uncoveredByItsGun(const Picture& picture, char kind, int button) const {
+    const auto& [page, buttons] = kind == 'R'   ? std::pair{"RiflePage", &loadout->RIFLECL_OPEN}
+                                  : kind == 'P' ? std::pair{"PistolPage", &loadout->PISTOLCL_OPEN}
+                                                : std::pair{"SwordPage", &loadout->SWORDCL_OPEN};
+    const Object* cover = (*buttons)[button]->object().parent()->child("Cover");
+    for (const auto& row : loadout->object().descendant(page)->children()) {
+      const Object* first = row->descendant("Slot0");
+      if (!first || cardPicture(first->child("Locked"))->picture.name() != picture.name()) continue;
+      for (int rarity = 0; rarity < 5; ++rarity) {
+        const Object* slot = row->descendant("Slot" + std::to_string(rarity));
+        const Object* card = slot->child("Card") ? slot->child("Card") : slot->child("Entry");
+        card->get<Button>()->activate();  // The model, then the rarity.
+        if (!cover->activeSelf()) return true;
+      }
+    }
+    return false;
   }
 
   const Object* screens = nullptr;
   CHEST_MNG* shop = nullptr;
+  Weapon_Custom* loadout = nullptr;
   std::map<std::pair<std::string, std::string>, Shown> cards;
 };
 
@@ -99,8 +123,12 @@ TEST_F(ChestPictures, EveryChestRewardShowsThePictureOfWhatItOpens) {
         for (const UnlockEntry& entry : row.shown) {
           SCOPED_TRACE(entryName(entry));
           ++opened;
-          // A design opens colour buttons, which show colours rather than the weapon.
-          if (entry.list.size() == 2 && entry.list[1] == 'c') continue;
+          // A design opens colour buttons, which show colours rather than the weapon: they are those of the
+          // gun in its picture.
+          if (entry.list.size() == 2 && entry.list[1] == 'c') {
+            EXPECT_TRUE(uncoveredByItsGun(picture, entry.list[0], entry.index));
+            continue;
+          }
           const auto card = cards.find({unlocks, entryName(entry)});
           ASSERT_NE(card, cards.end());
           EXPECT_EQ(picture.name(), card->second.picture.name());
