@@ -3,9 +3,15 @@
 #include <optional>
 #include <string>
 
+#include "appearance/look/color_button.h"
+#include "armoury/keys.h"
+#include "armoury/loadout/loadout_screen.h"
+#include "armoury/loadout/weapon_kinds.h"
 #include "platform/content/table.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/lookup.h"
+#include "platform/store/preferences.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "rewards/chests/chest_rewards.h"
 #include "rewards/chests/chest_shop.h"
@@ -49,10 +55,39 @@ class ChestPictures : public GameTest {
       if (auto shown = cardPicture(&hint->object())) cards[{hint->unlocks, entryName(hint->entry)}] = *shown;
     }
     shop = screens->descendant("ChestsScreen")->get<CHEST_MNG>();
+    loadout = screens->descendant("LoadoutScreen")->get<Weapon_Custom>();
+  }
+
+  /// The model of the gun that `picture` shows on its loadout page, if choosing it there at some rarity
+  /// lifts the cover of colour button `button` of its kind.
+  std::optional<int> gunUncovering(const Picture& picture, WeaponKind kind, int button) const {
+    const Object* cover = colourButton(kind, button).parent()->child("Cover");
+    const char* page = kind == WeaponKind::MainGun  ? "RiflePage"
+                       : kind == WeaponKind::Pistol ? "PistolPage"
+                                                    : "SwordPage";
+    for (const auto& row : loadout->object().descendant(page)->children()) {
+      const Object* first = row->descendant("Slot0");
+      if (!first || cardPicture(first->child("Locked"))->picture.name() != picture.name()) continue;
+      for (int rarity = 0; rarity < 5; ++rarity) {
+        const Object* slot = row->descendant("Slot" + std::to_string(rarity));
+        const Object* card = slot->child("Card") ? slot->child("Card") : slot->child("Entry");
+        card->get<Button>()->activate();  // The model, then the rarity.
+        if (!cover->activeSelf()) return prefs().get(keys::weaponModel(kind));
+      }
+    }
+    return std::nullopt;
+  }
+
+  const Object& colourButton(WeaponKind kind, int button) const {
+    const auto& buttons = kind == WeaponKind::MainGun  ? loadout->RIFLECL_OPEN
+                          : kind == WeaponKind::Pistol ? loadout->PISTOLCL_OPEN
+                                                       : loadout->SWORDCL_OPEN;
+    return buttons[button]->object();
   }
 
   const Object* screens = nullptr;
   CHEST_MNG* shop = nullptr;
+  Weapon_Custom* loadout = nullptr;
   std::map<std::pair<std::string, std::string>, Shown> cards;
 };
 
@@ -99,8 +134,20 @@ TEST_F(ChestPictures, EveryChestRewardShowsThePictureOfWhatItOpens) {
         for (const UnlockEntry& entry : row.shown) {
           SCOPED_TRACE(entryName(entry));
           ++opened;
-          // A design opens colour buttons, which show colours rather than the weapon.
-          if (entry.list.size() == 2 && entry.list[1] == 'c') continue;
+          // A design opens colour buttons, which show colours rather than the weapon: they are those of the
+          // gun in its picture.
+          if (entry.list.size() == 2 && entry.list[1] == 'c') {
+            const auto kind = static_cast<WeaponKind>(entry.list[0]);
+            const std::optional<int> gun = gunUncovering(picture, kind, entry.index);
+            ASSERT_TRUE(gun);
+            // The colour that it stores is one of that gun's own block.
+            const int colour = colourButton(kind, entry.index).get<color_custom>()->HELMET_COLOR;
+            EXPECT_GE(colour, loadoutModel(kind, *gun)->firstColour);
+            if (const LoadoutModel* next = loadoutModel(kind, *gun + 1)) {
+              EXPECT_LT(colour, next->firstColour);
+            }
+            continue;
+          }
           const auto card = cards.find({unlocks, entryName(entry)});
           ASSERT_NE(card, cards.end());
           EXPECT_EQ(picture.name(), card->second.picture.name());
