@@ -1,0 +1,37 @@
+// load/level and load/menu: a scene loaded cold, in a new engine, up to its first frame drawn, with every
+// picture that the frame needs rasterised as a window's first frame would have it.
+
+#include <benchmark/benchmark.h>
+
+#include "app/all_components.h"
+#include "drive/driver.h"
+#include "platform/engine/engine.h"
+#include "platform/render/paint/atlas.h"
+#include "platform/render/paint/draw_list.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scenes.h"
+
+namespace shabgard {
+namespace {
+
+/// The level that holds the most objects.
+constexpr const char* kLargestLevel = "lvl12";
+
+void load(benchmark::State& state, const char* scene) {
+  addAllComponents();
+  for (auto _ : state) {
+    Engine engine(driverOptions());
+    scenes().load(scene);
+    engine.switchScene();
+    engine.frame(1.0 / 60);
+    screen().warm();
+    benchmark::DoNotOptimize(screen().compose().batches.size());
+    screen().atlas().upload([](const Atlas::Upload&) {});
+  }
+}
+
+BENCHMARK_CAPTURE(load, level, kLargestLevel)->Name("load/level")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(load, menu, "menu")->Name("load/menu")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace shabgard
