@@ -72,7 +72,7 @@ void WanderTest::act(Random& random) {
 
 void WanderTest::checkRules(const std::string& after) {
   const std::string where = "in " + scenes().currentName() + ", after " + after;
-  for (const IntKey& purse : kPurses) EXPECT_GE(prefs().get(purse), 0) << purse.name() << ' ' << where;
+  for (const IntKey& purse : kPurses) ASSERT_GE(prefs().get(purse), 0) << purse.name() << ' ' << where;
   for (int waited = 0; pressableControls().empty(); ++waited) {
     ASSERT_LT(waited, kPatientFrames) << "nothing to press " << where;
     frames(1);
