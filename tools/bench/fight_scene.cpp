@@ -1,0 +1,73 @@
+#include "bench/fight_scene.h"
+
+#include <array>
+
+#include "platform/input/input.h"
+#include "platform/render/paint/atlas.h"
+#include "platform/render/paint/draw_list.h"
+#include "platform/render/screen.h"
+#include "platform/scene/lookup.h"
+#include "platform/scene/template.h"
+#include "world/enemies/enemy.h"
+
+namespace shabgard {
+namespace {
+
+/// Shipped enemies who fight on foot, in turn.
+constexpr std::array kKinds = {"enemies/swordsman", "enemies/archer",   "enemies/pistol",
+                               "enemies/rifleman",  "enemies/runner",   "enemies/shotgun",
+                               "enemies/helmeted",  "enemies/cyborg",   "enemies/big"};
+/// Frames between two shots of the hero's main gun.
+constexpr int kFramesAShot = 12;
+constexpr int kFramesATopUp = 30;
+
+}  // namespace
+
+FightScene::FightScene(int enemies, bool deathless)
+    : enemies_(enemies), deathless_(deathless), driver_(driverOptions(), kFramesPerSecond, sink_) {
+  driver_.execute("scene ground");
+  driver_.execute("wait 1.5");
+  topUp();
+  driver_.execute("wait 1");  // for all of them to wake and start the chase
+  // What a window's first frame of the level does.
+  screen().warm();
+  screen().compose();
+  rasteriseNew();
+}
+
+const DrawList& FightScene::frame() {
+  if (++frame_ % kFramesAShot == 0) input().click("Fire");
+  driver_.frames(1);
+  return screen().compose();
+}
+
+bool FightScene::dueForTopUp() const { return frame_ % kFramesATopUp == 0; }
+
+void FightScene::topUp() {
+  driver_.execute("set playermovement.health 100000");
+  driver_.execute("set playermovement.ammo 30");
+  std::vector<Enemy*> live = all<Enemy>();
+  std::erase_if(live, [](const Enemy* enemy) { return enemy->diecount > 0; });
+  if (deathless_) {
+    for (Enemy* enemy : live) enemy->health = enemy->starthealth;
+  }
+  for (int i = static_cast<int>(live.size()); i < enemies_; ++i) spawn(spawned_);
+  live_ = static_cast<int>(live.size());
+}
+
+int FightScene::rasteriseNew() {
+  int count = 0;
+  screen().atlas().upload([&](const Atlas::Upload&) { ++count; });
+  return count;
+}
+
+/// On both sides of the hero, 12 to 72 units away, where each of them sees him.
+void FightScene::spawn(int index) {
+  const float side = index % 2 ? 1.f : -1.f;
+  const float distance = 12 + static_cast<float>((index * 7) % 60);
+  Enemy& enemy = *Template::named(kKinds[index % kKinds.size()]).spawn({side * distance, 0})->get<Enemy>();
+  enemy.angerrange = 200;
+  ++spawned_;
+}
+
+}  // namespace shabgard
