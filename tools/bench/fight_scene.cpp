@@ -20,6 +20,9 @@ constexpr std::array kKinds = {"enemies/swordsman", "enemies/archer",   "enemies
 /// Frames between two shots of the hero's main gun.
 constexpr int kFramesAShot = 12;
 constexpr int kFramesATopUp = 30;
+/// The hero turns to face the other side this often, with a short push of the stick.
+constexpr int kFramesATurn = 3 * FightScene::kFramesPerSecond;
+constexpr int kFramesOfAPush = 6;
 
 }  // namespace
 
@@ -37,6 +40,8 @@ FightScene::FightScene(int enemies, bool deathless)
 
 const DrawList& FightScene::frame() {
   if (++frame_ % kFramesAShot == 0) input().click("Fire");
+  if (frame_ % kFramesATurn == 0) driver_.execute(frame_ / kFramesATurn % 2 ? "stick -1 0" : "stick 1 0");
+  if (frame_ % kFramesATurn == kFramesOfAPush) driver_.execute("stick 0 0");
   driver_.frames(1);
   return screen().compose();
 }
