@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "app/all_components.h"
 #include "drive/driver.h"
 #include "platform/engine/engine.h"
@@ -20,13 +22,18 @@ constexpr const char* kLargestLevel = "lvl12";
 void load(benchmark::State& state, const char* scene) {
   addAllComponents();
   for (auto _ : state) {
-    Engine engine(driverOptions());
+    auto engine = std::make_unique<Engine>(driverOptions());
     scenes().load(scene);
-    engine.switchScene();
-    engine.frame(1.0 / 60);
+    engine->switchScene();
+    engine->frame(1.0 / 60);
     screen().warm();
     benchmark::DoNotOptimize(screen().compose().batches.size());
     screen().atlas().upload([](const Atlas::Upload&) {});
+    state.counters["atlas_MiB"] = static_cast<double>(screen().atlas().pixelCount() * 4) / (1 << 20);
+    state.counters["atlas_pages"] = static_cast<double>(screen().atlas().pages().size());
+    state.PauseTiming();  // the next load is cold, but the last one's ending is not part of it
+    engine.reset();
+    state.ResumeTiming();
   }
 }
 
