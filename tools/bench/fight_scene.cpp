@@ -13,10 +13,11 @@
 namespace shabgard {
 namespace {
 
-/// Shipped enemies who fight on foot, in turn.
-constexpr std::array kKinds = {"enemies/swordsman", "enemies/archer",   "enemies/pistol",
-                               "enemies/rifleman",  "enemies/runner",   "enemies/shotgun",
-                               "enemies/helmeted",  "enemies/cyborg",   "enemies/big"};
+/// Shipped enemies who fight on foot, in turn, as the horde sends them: they find the hero from anywhere,
+/// and their bodies go a while after they fall.
+constexpr std::array kKinds = {"enemies/horde/swordsman", "enemies/horde/archer",   "enemies/horde/pistol",
+                               "enemies/horde/rifleman",  "enemies/horde/runner",   "enemies/horde/shotgun",
+                               "enemies/horde/helmeted",  "enemies/horde/cyborg",   "enemies/horde/big"};
 /// Frames between two shots of the hero's main gun.
 constexpr int kFramesAShot = 12;
 constexpr int kFramesATopUp = 30;
@@ -66,12 +67,11 @@ int FightScene::rasteriseNew() {
   return count;
 }
 
-/// On both sides of the hero, 12 to 72 units away, where each of them sees him.
+/// On both sides of the hero, 12 to 72 units away.
 void FightScene::spawn(int index) {
   const float side = index % 2 ? 1.f : -1.f;
   const float distance = 12 + static_cast<float>((index * 7) % 60);
-  Enemy& enemy = *Template::named(kKinds[index % kKinds.size()]).spawn({side * distance, 0})->get<Enemy>();
-  enemy.angerrange = 200;
+  Template::named(kKinds[index % kKinds.size()]).spawn({side * distance, 0});
   ++spawned_;
 }
 

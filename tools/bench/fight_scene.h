@@ -8,8 +8,8 @@ namespace shabgard {
 
 struct DrawList;
 
-/// The shipped `ground` fixture with the hero firing his main gun among live enemies from the shipped
-/// templates, spawned as the game spawns them, who chase him from both sides.
+/// The shipped `ground` fixture with the hero firing his main gun, turning now and then, among live enemies
+/// from the shipped horde templates, spawned as the game spawns them, who chase him from both sides.
 class FightScene {
  public:
   static constexpr int kFramesPerSecond = 120;

@@ -27,13 +27,15 @@ double residentMiB() {
 
 void fight(int minutes, int enemies) {
   FightScene fight(enemies, false);
-  std::printf("minute  resident_MiB  enemies_spawned\n");
+  int rasterised = 0;
+  std::printf("minute  resident_MiB  enemies_spawned  pictures_rasterised\n");
   for (int minute = 0; minute <= minutes; ++minute) {
-    std::printf("%6d  %12.1f  %15d\n", minute, residentMiB(), fight.spawned());
+    std::printf("%6d  %12.1f  %15d  %19d\n", minute, residentMiB(), fight.spawned(), rasterised);
     std::fflush(stdout);
     if (minute == minutes) break;
     for (int frame = 0; frame < 60 * FightScene::kFramesPerSecond; ++frame) {
       fight.frame();
+      rasterised += fight.rasteriseNew();  // as a window would, which also empties the atlas's queue
       if (fight.dueForTopUp()) fight.topUp();
     }
   }
