@@ -67,10 +67,13 @@ TEST(KilledPurchase, NoPaymentLandsWithoutItsReward) {
     ASSERT_EQ(status, 0);
   }
   int bought = 0;
+  useconds_t startup = 100'000;
   for (int round = 0; round < 16 || (bought == 0 && round < 60); ++round) {
     const pid_t game = fork();
     if (game == 0) buyUntilKilled(save);
-    usleep(200'000 + 23'000 * (round % 16));  // after the start, at a new instant of the buying each time
+    // After the start, which takes longer under the sanitizers, at a new instant of the buying each time.
+    if (bought == 0) startup += 100'000;
+    usleep(startup + 23'000 * (round % 16));
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
 
