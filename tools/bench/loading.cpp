@@ -16,8 +16,8 @@
 namespace shabgard {
 namespace {
 
-/// The level that holds the most objects.
-constexpr const char* kLargestLevel = "lvl12";
+/// The level that was the slowest of all to load, when each was measured (docs/performance.md).
+constexpr const char* kLargestLevel = "lvl17";
 
 void load(benchmark::State& state, const char* scene) {
   addAllComponents();
