@@ -78,6 +78,9 @@ TEST_F(BackupTest, AnUnusableReplyIsLeftOutWholeWhileTheOthersCount) {
   server.answer(kRestorePaths[0], {" +7\n;" + run("", 57, ';', 101) + ";"});
   enterScene();
   EXPECT_EQ(number("coin_yb"), 7);
+  server.answer(kRestorePaths[0], {"-7;101;-2;" + run("", 55, ';', 103)});
+  enterScene();
+  EXPECT_EQ(number("coin_yb") + number("gem_yb"), 0) << "a restored purse is never in debt";
 }
 
 TEST_F(BackupTest, NothingIsUploadedUntilAnOwedRestoreHasSucceeded) {

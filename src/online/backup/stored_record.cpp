@@ -1,6 +1,9 @@
 #include "online/backup/stored_record.h"
 
+#include <algorithm>
+
 #include "platform/store/preferences.h"
+#include "rewards/keys.h"
 
 namespace shabgard {
 
@@ -41,10 +44,15 @@ std::string digestOf(const Form& form) {
 }
 
 void storeNumbers(const Record& record) {
+  // A spoilt reply must not leave the player in debt.
+  const auto isPurse = [](std::string_view key) {
+    return key == keys::coins.name() || key == keys::gems.name() || key == keys::skillPoints.name();
+  };
   for (const RecordField& field : recordFields()) {
     const bool onlyShown = field.name == kBannerField || field.name == kTitleField;
     if (field.isList || onlyShown || field.keys[0].empty()) continue;
-    prefs().set(IntKey{field.keys[0]}, record.numbers[field.index]);
+    const int number = record.numbers[field.index];
+    prefs().set(IntKey{field.keys[0]}, isPurse(field.keys[0]) ? std::max(number, 0) : number);
   }
 }
 

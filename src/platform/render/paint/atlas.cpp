@@ -65,6 +65,8 @@ int Atlas::addPage(int width, int height) {
 }
 
 void Atlas::upload(const std::function<void(const Upload&)>& receive) {
+  // Most frames have nothing to rasterise, and counting the processors reads a file.
+  if (pending_.empty()) return;
   std::atomic<size_t> next = 0;
   std::mutex mutex;
   std::vector<Upload> made;
