@@ -6,6 +6,7 @@
 #include <map>
 #include <queue>
 
+#include "platform/clock/game_time.h"
 #include "platform/physics/queries.h"
 
 namespace shabgard {
@@ -13,6 +14,8 @@ namespace {
 
 constexpr float kSpacing = 2;
 constexpr std::size_t kMostCells = 3000;
+/// However many travellers ask in one frame, together they probe no more cells than this.
+constexpr std::size_t kCellsPerFrame = 6000;
 
 using Cell = std::pair<int, int>;
 
@@ -21,6 +24,17 @@ struct Visit {
   float cost = 0;
   bool blocked = false;
 };
+
+/// What is left of this frame's cells.
+std::size_t& cellsLeft() {
+  static std::int64_t frame = -1;
+  static std::size_t left = 0;
+  if (gameTime().frame() != frame) {
+    frame = gameTime().frame();
+    left = kCellsPerFrame;
+  }
+  return left;
+}
 
 bool blocked(Vec2 point, float clearance, LayerMask obstacles) {
   const std::vector<Shape*> near = overlapCircle(point, clearance, obstacles);
@@ -57,7 +71,11 @@ std::vector<Vec2> findPath(Vec2 from, Vec2 to, LayerMask obstacles, float cleara
         const float cost = visits[cell].cost + distance(place(cell), place(next));
         const auto [entry, fresh] = visits.try_emplace(next);
         Visit& visit = entry->second;
-        if (fresh) visit.blocked = blocked(place(next), clearance, obstacles);
+        if (fresh) {
+          if (cellsLeft() == 0) return {};
+          --cellsLeft();
+          visit.blocked = blocked(place(next), clearance, obstacles);
+        }
         if (visit.blocked || (!fresh && visit.cost <= cost)) continue;
         visit.from = cell;
         visit.cost = cost;
