@@ -67,6 +67,26 @@ TEST_F(FightClubTest, FiveWinsPayTwiceTheStakeOnce) {
   EXPECT_EQ(prefs().get(keys::campCoins), 40) << "a visit without a stake wins nothing";
 }
 
+TEST_F(FightClubTest, TheKickAndEachDashComeOnlyWithTheirSkill) {
+  prefs().setFlag(keys::kickSkill, false);
+  prefs().setFlag(keys::dashSkill(8));
+  prefs().setFlag(keys::dashSkill(10), false);
+  prefs().setFlag(keys::dashSkill(12));
+  play("scene FightClub\nwait 0.5");
+  const fightclub_manager& manager = club();
+  EXPECT_FALSE(manager.kick->activeSelf());
+  EXPECT_FALSE(findByName("BasePanel")->child("Dash")->activeSelf()) << "the level's own dash stays away";
+  EXPECT_TRUE(manager.dash3->active());
+  EXPECT_TRUE(manager.dashcircle->active());
+  EXPECT_FALSE(manager.dash4->active());
+  EXPECT_TRUE(manager.dash5->active());
+  EXPECT_TRUE(manager.dashcircle3->active());
+
+  prefs().setFlag(keys::kickSkill);
+  play("scene FightClub\nwait 0.5");
+  EXPECT_TRUE(club().kick->active());
+}
+
 TEST_F(FightClubTest, TheHerosFallLosesOnceBeforeAnyReload) {
   prefs().set(keys::fightClubStake, "med");
   const int losses = prefs().get(keys::fightClubLosses);

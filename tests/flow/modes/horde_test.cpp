@@ -186,6 +186,15 @@ TEST_F(HordeTest, TheShopSellsEachThingOnceAndNeverOverdraws) {
   EXPECT_TRUE(prefs().isSet(keys::speedBoostSize('S')));
 }
 
+TEST_F(HordeTest, TheShopsAmmunitionTipGoesOnceTheHeroHasRunDry) {
+  EXPECT_TRUE(find<HordeManager>()->ammo1->activeSelf());
+  EXPECT_TRUE(find<HordeManager>()->ammo2->activeSelf());
+  prefs().setFlag(keys::ammoNoticeShown);
+  play("scene Horde\nwait 0.5");
+  EXPECT_FALSE(find<HordeManager>()->ammo1->activeSelf());
+  EXPECT_FALSE(find<HordeManager>()->ammo2->activeSelf());
+}
+
 TEST_F(HordeTest, TheEndOfARunShowsItsScoreAndKeepsTheBest) {
   prefs().set(keys::bestScore, 0);
   for (int wave = 0; wave < 2; ++wave) horde().ADDER(1);

@@ -4,6 +4,7 @@
 #include "flow/story/story_beat.h"
 #include "hero/keys.h"
 #include "platform/core/strings.h"
+#include "platform/audio/sound.h"
 #include "platform/physics/shapes.h"
 #include "platform/scene/lookup.h"
 #include "platform/store/preferences.h"
@@ -78,6 +79,32 @@ TEST_F(NewModeTest, ARunStartsFreshAndLaysTheRoadAsTheHeroGoes) {
   play("set playermovement.nodmg t\nstick 1 0\nwait 8");
   EXPECT_EQ(prefs().get(keys::newModeChunks), laid + 1);
   EXPECT_EQ(allByTag("create_point").size(), 1u);
+}
+
+TEST_F(NewModeTest, TheMusicHushesWhileACharacterSpeaksAndComesBackAfter) {
+  start();
+  play("wait 1.5");
+  Object* setting = findByName("Setting");
+  ASSERT_NE(setting, nullptr);
+  Object* quiet = setting->descendant("Music");
+  ASSERT_NE(quiet, nullptr);
+  ASSERT_NE(quiet->get<Sound>(), nullptr);
+  const Sound& music = *quiet->get<Sound>();
+  EXPECT_FLOAT_EQ(music.volume, 0.6f) << "the road starts at its full music";
+  const Ref<Object> smithsRoad = road().ENVs[0].spawn({400, 0});
+  frames(2);
+  Object& bubble = *smithsRoad->descendant("Bubble");
+  bubble.show();
+  frames(2);
+  EXPECT_FLOAT_EQ(music.volume, 0.2f);
+  EXPECT_TRUE(road().snd1low->activeSelf());
+  play("wait 2");
+  EXPECT_FLOAT_EQ(music.volume, 0.2f) << "it stays low while he speaks";
+  bubble.hide();
+  frames(2);
+  EXPECT_FALSE(road().snd1low->activeSelf());
+  play("wait 1.5");
+  EXPECT_FLOAT_EQ(music.volume, 0.6f);
 }
 
 TEST_F(NewModeTest, TheScoreCheersOnceForEachCue) {
