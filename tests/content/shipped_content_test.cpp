@@ -33,12 +33,13 @@ TEST_F(ShippedContent, EveryComponentTypeIsPlacedSomewhere) {
   const std::set<std::string, std::less<>> unplaced = {
       "Respawn",    // keys for trying out a level, never shipped in one
       "StoreMain",  // the shops' common base; its shops are placed
-      // The main camera always goes where the first follow camera is, so which camera is main shows nothing.
+      // The main camera always goes where the follow camera of highest priority is: which is main shows nothing.
       "cam_priority",
       // It would carry its object into every later scene; nothing of ours outlives its scene that way.
       "player",
-      // Not placed yet.
+      // Every copy already stands where it is put: nothing of ours is spawned into a parent off its origin.
       "Z_CHECK",
+      // Not placed yet.
       "disablelist",
       "questmanskinshow",
       "questmanplshow",
@@ -53,9 +54,12 @@ TEST_F(ShippedContent, EveryComponentTypeIsPlacedSomewhere) {
   ComponentTypes game;
   addAllComponents(game);
   for (const auto& type : game.all()) {
-    if (unplaced.contains(type->name)) continue;
-    EXPECT_TRUE(std::ranges::any_of(shipped, [&](const Blueprint& each) { return each.holds(type->name); }))
-        << type->name << " stands in no scene or template";
+    const bool placed = std::ranges::any_of(shipped, [&](const Blueprint& each) { return each.holds(type->name); });
+    if (unplaced.contains(type->name)) {
+      EXPECT_FALSE(placed) << type->name << " is placed now: take it off the list";
+    } else {
+      EXPECT_TRUE(placed) << type->name << " stands in no scene or template";
+    }
   }
 }
 
