@@ -16,8 +16,10 @@ void addRewardsComponents(ComponentTypes& types);
 void addOnlineComponents(ComponentTypes& types);
 
 void addAllComponents() {
-  ComponentTypes& types = componentTypes();
-  if (!types.all().empty()) return;
+  if (componentTypes().all().empty()) addAllComponents(componentTypes());
+}
+
+void addAllComponents(ComponentTypes& types) {
   addPlatformComponents(types);
   addHeroComponents(types);
   addWorldComponents(types);

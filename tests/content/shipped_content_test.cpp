@@ -1,4 +1,11 @@
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/all_components.h"
 #include "platform/content/files.h"
+#include "platform/scene/component_type.h"
 #include "platform/scene/loading/blueprint.h"
 #include "platform/scene/loading/builder.h"
 #include "support/game_test.h"
@@ -18,6 +25,41 @@ TEST_F(ShippedContent, EverySceneLoadsAndPlays) {
 TEST_F(ShippedContent, EveryTemplateBuilds) {
   for (const std::string& name : listContent("templates", ".yaml", Content::Shipped)) {
     EXPECT_NO_THROW(build(Blueprint::ofTemplate(Node(name)), Outsiders::LeftEmpty)) << name;
+  }
+}
+
+// A type that no scene or template places is one that no player meets.
+TEST_F(ShippedContent, EveryComponentTypeIsPlacedSomewhere) {
+  const std::set<std::string, std::less<>> unplaced = {
+      "Respawn",    // keys for trying out a level, never shipped in one
+      "StoreMain",  // the shops' common base; its shops are placed
+      // The main camera always goes where the follow camera of highest priority is: which is main shows nothing.
+      "cam_priority",
+      // It would carry its object into every later scene; nothing of ours outlives its scene that way.
+      "player",
+      // Every copy already stands where it is put: nothing of ours is spawned into a parent off its origin.
+      "Z_CHECK",
+      // Not placed yet.
+      "disablelist",
+      "questmanskinshow",
+      "questmanplshow",
+  };
+  std::vector<Blueprint> shipped;
+  for (const std::string& path : listContent("scenes", ".yaml", Content::Shipped)) {
+    shipped.push_back(Blueprint::ofScene(path));
+  }
+  for (const std::string& name : listContent("templates", ".yaml", Content::Shipped)) {
+    shipped.push_back(Blueprint::ofTemplate(Node(name)));
+  }
+  ComponentTypes game;
+  addAllComponents(game);
+  for (const auto& type : game.all()) {
+    const bool placed = std::ranges::any_of(shipped, [&](const Blueprint& each) { return each.holds(type->name); });
+    if (unplaced.contains(type->name)) {
+      EXPECT_FALSE(placed) << type->name << " is placed now: take it off the list";
+    } else {
+      EXPECT_TRUE(placed) << type->name << " stands in no scene or template";
+    }
   }
 }
 
