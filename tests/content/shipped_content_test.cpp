@@ -41,8 +41,6 @@ TEST_F(ShippedContent, EveryComponentTypeIsPlacedSomewhere) {
       "Z_CHECK",
       // Not placed yet.
       "disablelist",
-      "questmanskinshow",
-      "questmanplshow",
   };
   std::vector<Blueprint> shipped;
   for (const std::string& path : listContent("scenes", ".yaml", Content::Shipped)) {
