@@ -13,7 +13,21 @@
 #include "world/keys.h"
 
 namespace shabgard {
+
 namespace {
+
+/// Reads the camp's materials and the hall's level into a screen's counters, and shows them on its texts.
+template <class Screen>
+void showMaterials(Screen& screen) {
+  screen.woodcounter = prefs().get(keys::wood);
+  screen.clotcounter = prefs().get(keys::cloth);
+  screen.stonecounter = prefs().get(keys::stone);
+  screen.hallcounter = prefs().get(keys::mainHall);
+  screen.wood->setText(screen.woodcounter);
+  screen.cloth->setText(screen.clotcounter);
+  screen.stone->setText(screen.stonecounter);
+  screen.mainhall->setText(screen.hallcounter);
+}
 
 /// The steps of one building, from the table that the building screens show too.
 std::span<const CampStep> stepsOf(std::string_view building) {
@@ -101,16 +115,7 @@ void CampBuilding::showOnly(Ref<Object>& (CampBuilding::*family)(int), int first
   for (int i = first; i <= last; ++i) (this->*family)(i)->setActive(i == shown);
 }
 
-void CampBuilding::showCounts() {
-  woodcounter = prefs().get(keys::wood);
-  clotcounter = prefs().get(keys::cloth);
-  stonecounter = prefs().get(keys::stone);
-  hallcounter = prefs().get(keys::mainHall);
-  wood->setText(woodcounter);
-  cloth->setText(clotcounter);
-  stone->setText(stonecounter);
-  mainhall->setText(hallcounter);
-}
+void CampBuilding::showCounts() { showMaterials(*this); }
 
 void CampBuilding::update() {
   showCounts();
@@ -271,14 +276,7 @@ void magic_camp::rebuild(CAMPMANAGER& camp) const { camp.CAMP_RESETMAGIC(); }
 // ---- The quest giver ----
 
 void quest_giver::Onstart() {
-  woodcounter = prefs().get(keys::wood);
-  clotcounter = prefs().get(keys::cloth);
-  stonecounter = prefs().get(keys::stone);
-  hallcounter = prefs().get(keys::mainHall);
-  wood->setText(woodcounter);
-  cloth->setText(clotcounter);
-  stone->setText(stonecounter);
-  mainhall->setText(hallcounter);
+  showMaterials(*this);
   const bool built = prefs().get(keys::questGiver) >= 1;
   building[0]->setActive(!built);
   building[1]->setActive(!built);
