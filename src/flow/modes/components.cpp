@@ -4,6 +4,7 @@
 #include "flow/modes/horde/stages.h"
 #include "flow/modes/new_mode/friendship.h"
 #include "flow/modes/new_mode/run.h"
+#include "flow/modes/survival/evil_form.h"
 #include "flow/modes/survival/waves.h"
 #include "platform/audio/sound.h"
 #include "platform/scene/registration.h"
@@ -23,6 +24,7 @@ void addModeComponents(ComponentTypes& types) {
   types.add<destroywave>("destroywave");
   types.add<WAVEONDEATH>("WAVEONDEATH");
   types.add<survivalhighscore>("survivalhighscore");
+  types.add<EvilFormBody>("EvilFormBody");
   types.add<choice_counter>("choice_counter");
   types.add<fightclub_manager>("fightclub_manager");
   types.add<newmode_mng>("newmode_mng");

@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "flow/keys.h"
+#include "flow/modes/survival/evil_form.h"
 #include "flow/modes/survival/waves.h"
+#include "hero/controller/hero_controller.h"
 #include "platform/scene/lookup.h"
 #include "platform/store/preferences.h"
 #include "support/game_test.h"
@@ -103,6 +105,9 @@ TEST_F(SurvivalTest, TheEvilFormLastsUntilItsWave) {
   start();
   EXPECT_EQ(prefs().get(keys::evilForm), "reset");
   EXPECT_TRUE(waves().plevil->activeSelf());
+  const Object& hero = find<playermovement>()->object();
+  EXPECT_EQ(waves().plevil->parent(), &hero) << "the form's fire rides on the hero";
+  EXPECT_TRUE(waves().plevil->get<EvilFormBody>()->notice->activeSelf());
   waves().count = 6;
   frames(1);
   EXPECT_TRUE(waves().evilkaveh_onOroff);
@@ -111,6 +116,15 @@ TEST_F(SurvivalTest, TheEvilFormLastsUntilItsWave) {
   EXPECT_FALSE(waves().evilkaveh_onOroff);
   EXPECT_FALSE(waves().plevil->activeSelf());
   EXPECT_TRUE(waves().pldef->activeSelf());
+  EXPECT_FALSE(waves().plevil->get<EvilFormBody>()->notice->activeSelf());
+}
+
+TEST_F(SurvivalTest, WithoutARequestTheHeroKeepsHisOwnForm) {
+  prefs().set(keys::evilForm, "on");
+  start();
+  EXPECT_EQ(prefs().get(keys::evilForm), "on");
+  EXPECT_FALSE(waves().plevil->activeSelf());
+  EXPECT_FALSE(waves().plevil->get<EvilFormBody>()->notice->activeSelf());
 }
 
 }  // namespace
