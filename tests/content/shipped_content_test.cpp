@@ -33,14 +33,6 @@ TEST_F(ShippedContent, EveryComponentTypeIsPlacedSomewhere) {
   const std::set<std::string, std::less<>> unplaced = {
       "Respawn",    // keys for trying out a level, never shipped in one
       "StoreMain",  // the shops' common base; its shops are placed
-      // The main camera always goes where the follow camera of highest priority is: which is main shows nothing.
-      "cam_priority",
-      // It would carry its object into every later scene; nothing of ours outlives its scene that way.
-      "player",
-      // Every copy already stands where it is put: nothing of ours is spawned into a parent off its origin.
-      "Z_CHECK",
-      // Not placed yet.
-      "disablelist",
   };
   std::vector<Blueprint> shipped;
   for (const std::string& path : listContent("scenes", ".yaml", Content::Shipped)) {

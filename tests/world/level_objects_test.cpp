@@ -1,4 +1,6 @@
 #include "platform/clock/game_time.h"
+#include "platform/render/camera.h"
+#include "platform/scene/lookup.h"
 #include "world/level_test.h"
 
 namespace shabgard {
@@ -127,6 +129,34 @@ TEST_F(LevelObject, ACutawayMovesTheHeroAndLetsHimGoOn) {
   EXPECT_NEAR(hero().position().x, 60, 0.1);
   walkTo(80);
   EXPECT_GT(hero().position().x, 75);
+}
+
+TEST_F(LevelObject, ASpyglassLendsTheViewAndGivesItBack) {
+  enter("spyglass");
+  Object& glass = *findByName("Spyglass");
+  walkTo(12);
+  play("tap Action\nwait 0.5");
+  ASSERT_TRUE(mainCamera());
+  EXPECT_EQ(&mainCamera()->object(), glass.child("FarView"));
+  EXPECT_NEAR(mainCamera()->eye().x, glass.position().x + 150, 0.1) << "a camera that is not guided keeps its place";
+
+  play("tap Action\nwait 0.6");
+  EXPECT_EQ(&mainCamera()->object(), glass.child("FarView")) << "a second look must not undo the first";
+  play("wait 1.2");
+  EXPECT_NE(&mainCamera()->object(), glass.child("FarView"));
+  EXPECT_NEAR(mainCamera()->eye().x, hero().position().x, 8);
+}
+
+TEST_F(LevelObject, ARopeBridgeDropsSomeSecondsAfterTheFirstStep) {
+  Object& bridge = place("{use: level/rope-bridge, at: [20, 0], with: {cells: 4, seconds: 2}}");
+  play("wait 3");
+  EXPECT_TRUE(bridge.child("Planks")->active()) << "it holds until someone steps on it";
+  walkTo(22);
+  play("wait 1");
+  EXPECT_TRUE(bridge.child("Planks")->active());
+  play("wait 1.2");
+  EXPECT_FALSE(bridge.child("Planks")->active());
+  EXPECT_FALSE(bridge.child("Deck")->active());
 }
 
 TEST_F(LevelObject, AMineGoesOffOnce) {

@@ -4,6 +4,7 @@
 #include "platform/core/strings.h"
 #include "platform/render/light.h"
 #include "support/game_test.h"
+#include "world/behaviours/lifetime.h"
 #include "world/scenery/random_sky.h"
 
 namespace shabgard {
@@ -93,11 +94,13 @@ TEST_F(Behaviours, WatchersFollowTheirObjects) {
 }
 
 TEST_F(Behaviours, OnlyTheFirstKeeperOutlivesItsScene) {
-  place("{name: First, player: {}}");
-  place("{name: Second, player: {}}");
+  // The first is the loading screen, made with the first scene.
+  ASSERT_TRUE(player::instance);
+  EXPECT_EQ(player::instance.get(), findByName("Loading"));
+  place("{name: Later, player: {}}");
   play("wait 0.1\nscene empty");
-  EXPECT_TRUE(findByName("First"));
-  EXPECT_FALSE(findByName("Second"));
+  EXPECT_FALSE(findByName("Later"));
+  EXPECT_TRUE(findByName("Loading"));
 }
 
 TEST_F(Behaviours, ASpinnerKeepsItsPaceOverSeveralTurns) {

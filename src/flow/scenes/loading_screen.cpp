@@ -18,7 +18,6 @@ constexpr float kProgressWhenRead = 0.9f;
 void LOADING::wake() {
   if (find<LOADING>() != this) return object().destroy();
   if (auto* overlay = object().getInChildren<Canvas>(Search::All)) canvas = overlay->object();
-  object().keepAcrossScenes();
 }
 
 void LOADING::LoadScene(std::string scenename) {

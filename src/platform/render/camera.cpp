@@ -97,7 +97,7 @@ void moveCameras() {
   });
   Camera* camera = mainCamera();
   FollowCamera* guide = highest(&FollowCamera::priority);
-  if (camera && guide) camera->follow(*guide, frameTime());
+  if (camera && camera->guided && guide) camera->follow(*guide, frameTime());
 }
 
 }  // namespace shabgard

@@ -44,6 +44,7 @@ class Camera : public Component {
   static constexpr Color kUsualBackground = Color::hex(0x14172e);
 
   int depth = 0;  ///< Of several, the one of the greatest depth is the main camera.
+  bool guided = true;  ///< Goes where the follow cameras lead it; an unguided one keeps the place it was put at.
   float distance = kBaseDistance;
   Color background = kUsualBackground;
 
@@ -52,7 +53,7 @@ class Camera : public Component {
   /// The middle of the view, with the shake.
   Vec2 eye() const { return object().position() + shake_; }
 
-  EXPOSE(depth, distance, background)
+  EXPOSE(depth, guided, distance, background)
 
  private:
   Ref<FollowCamera> guide_;

@@ -84,7 +84,7 @@ bool Scenes::switchIfReady() {
   current_ = load->name;
   if (first) {
     for (const Template& resident : loadContent("game.yaml")["residents"].as<List<Template>>()) {
-      resident.spawn()->keepAcrossScenes();
+      resident.spawn();
     }
   }
   world().replaceScene(std::move(scene));
