@@ -213,6 +213,7 @@ TEST_F(KillCounters, EveryCounterThatAGoalNeedsIsRaisedByAPlacedEnemy) {
   for (const Need& need : needed) {
     if (!herosOwn(need.counter)) watched.insert(need.counter);
   }
+  ASSERT_FALSE(watched.empty());
   for (const HerosOwn& own : kHerosOwn) {
     EXPECT_TRUE(
         std::ranges::any_of(needed, [&](const Need& need) { return need.counter.starts_with(own.prefix); }))
