@@ -2,7 +2,10 @@
 #include "flow/campaign/level_map.h"
 #include "flow/settings/codes.h"
 #include "flow/settings/difficulty.h"
+#include "platform/content/table.h"
 #include "platform/core/strings.h"
+#include "platform/scene/lookup.h"
+#include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "progression/keys.h"
 #include "support/game_test.h"
@@ -70,6 +73,36 @@ TEST_F(CampaignTest, AHardFinishMarkOnlyEverRises) {
     prefs().set(keys::hardFinish(3), before);
     find<Difficulty>()->veryhardtick();
     EXPECT_EQ(prefs().get(keys::hardFinish(3)), after) << difficulty;
+  }
+}
+
+/// A place of the level map: a level, or the camp at one of its stages.
+struct MapPlace {
+  std::string kind;
+  std::string mark;
+  int stage = 0;
+
+  static MapPlace fromContent(const Node& row) {
+    return {row.required("kind").as<std::string>(), row.required("mark").as<std::string>(),
+            row["stage"].valueOr(0)};
+  }
+};
+
+// The rewards for a story finished on the hardest settings read these marks, and the map shows them.
+TEST_F(CampaignTest, TheEndOfEveryPlaceOnTheMapMarksItsHardFinish) {
+  for (const MapPlace& place : table<MapPlace>("flow/level-map")) {
+    SCOPED_TRACE(place.mark);
+    restart();
+    const bool camp = place.kind == "camp";
+    play(concat("pref string difficulty \"---\"\npref int baselvl ", place.stage, "\nscene ",
+                camp ? "base" : place.mark, "\nwait 1.5"));
+    Object* end = nullptr;
+    for (const char* name : {"Exit", "Gate", "Dock"}) end = end ? end : findByName(name);
+    Object* hero = findByTag("Player");
+    ASSERT_TRUE(end && hero);
+    hero->setPosition(end->position());
+    play("wait 0.5");
+    EXPECT_EQ(prefs().get(StringKey{place.mark}), "veryhard");
   }
 }
 

@@ -8,6 +8,7 @@
 #include "hero/controller/hero_controller.h"
 #include "hero/controller/shots.h"
 #include "hero/keys.h"
+#include "hero/older_set/class_hud.h"
 #include "hero/shots/bullet.h"
 #include "hero/stones.h"
 #include "platform/animation/animator.h"
@@ -27,16 +28,16 @@ constexpr Shot kLastPlasmaShot{.clip = 21, .bullet = 6, .shake = 3, .shakeSecond
 }  // namespace
 
 void playermovement::fireGuns() {
-  if (input().pressed("Firetest") && canFire(ammo)) fireFixedRifle();
-  if (input().pressed("Fire_T") && canFire(ammo)) fireFixedMachineGun();
+  if (input().pressed("Firetest") && canFire(ammo, mxammo)) fireFixedRifle();
+  if (input().pressed("Fire_T") && canFire(ammo, mxammo)) fireFixedMachineGun();
   if (input().pressed("FireGN") && canFire(gnammo)) fireGrenade();
   if (input().pressed("FireBIG") && canFireUnloaded()) fireBigGun();
   if (input().pressed("FireMINIGUN") && canFireUnloaded()) fireMinigun();
   if (input().pressed("FireFL") && canFireUnloaded()) fireFlamethrower();
   if (input().pressed("FireFL_OUT")) weapon_FL_FIRE->hide();
-  if (input().pressed("Fire") && canFire(ammo)) fireMainGun();
-  if (input().pressed("FirePis") && canFire(ammo_pis)) firePistol();
-  if (input().pressed("FirePistest") && canFire(ammo_pis)) fireFixedPistol();
+  if (input().pressed("Fire") && canFire(ammo, mxammo)) fireMainGun();
+  if (input().pressed("FirePis") && canFire(ammo_pis, mxammo_pis)) firePistol();
+  if (input().pressed("FirePistest") && canFire(ammo_pis, mxammo_pis)) fireFixedPistol();
 }
 
 /// Behind the shield a gun does nothing, and without rounds it clicks.
@@ -44,6 +45,15 @@ bool playermovement::canFire(int rounds) {
   if (isGuarding()) return false;
   if (rounds <= 0) clickEmpty();
   return rounds > 0;
+}
+
+/// The same for a gun with a reserve: when that is spent too, the player is told that his ammunition is gone.
+bool playermovement::canFire(int rounds, int reserve) {
+  const bool fires = canFire(rounds);
+  if (!fires && !isGuarding() && reserve <= 0) {
+    if (auto* notice = find<ammoout>()) notice->AMMO_OUT();
+  }
+  return fires;
 }
 
 /// A weapon that needs no rounds clicks behind the shield.

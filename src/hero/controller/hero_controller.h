@@ -254,6 +254,7 @@ class playermovement : public Walker {
   // gun_firing.cpp and special_guns.cpp
   void fireGuns();
   bool canFire(int rounds);
+  bool canFire(int rounds, int reserve);
   bool canFireUnloaded();
   void clickEmpty();
   void fireMainGun();

@@ -13,6 +13,7 @@ namespace {
 using keys::classEquipped, keys::classSkill, keys::specialSwordEquipped;
 
 constexpr Vec2 kButtonPlace{363.2f, -214.1f}, kSpecialPlace{529, -214.1f};
+constexpr Vec2 kNoticePlace{360, -810};  ///< Just above the weapon slots, clear of the level's signs.
 
 // In each table of classes, the first that is equipped counts.
 struct Icon {
@@ -107,7 +108,7 @@ void ammocount::update() {
 
 void ammoout::AMMO_OUT() {
   if (a != 0) return;
-  place(ammo, ALLGUN, kButtonPlace);
+  place(ammo, ALLGUN, kNoticePlace);
   prefs().setFlag(keys::ammoNoticeShown);
   ++a;
 }

@@ -1,6 +1,9 @@
 #include "flow/keys.h"
 #include "flow/story/dialogue_screen.h"
 #include "flow/story/preference_writer.h"
+#include "flow/story/story_beat.h"
+#include "platform/core/strings.h"
+#include "platform/scene/lookup.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
 #include "support/game_test.h"
@@ -77,6 +80,32 @@ TEST_F(TraitBarsTest, ASceneWriterMovesOnlyTheBarItNames) {
   writer.addProggression(10);
   EXPECT_EQ(prefs().get(keys::heartBar), heart + 10);
   EXPECT_EQ(prefs().get(keys::goodHeartChoices), choices);
+}
+
+using StoryTest = GameTest;
+
+// The conversations of the levels and the camp call the dialogue's operations by name, and a scene without a
+// dialogue screen would let the call fall silently.
+TEST_F(StoryTest, ConversationsKeepWhatTheySettle) {
+  const struct {
+    const char* scene;
+    int stage;
+    const char* key;
+    const char* settled;
+  } cases[] = {{"lvl3", 0, "sasan", "-"},
+               {"lvl11", 0, "GUNTYPE", "RIFLESHOTY"},
+               {"base", 0, "khodayar", "-"},
+               {"base", 2, "farbod", "-"}};
+  for (const auto& [scene, stage, key, settled] : cases) {
+    SCOPED_TRACE(scene);
+    restart();
+    play(concat("pref int baselvl ", stage, "\nscene ", scene, "\nwait 1"));
+    for (StoryBeat* beat : all<StoryBeat>()) {
+      beat->telling = true;
+      beat->finish();
+    }
+    EXPECT_EQ(prefs().get(StringKey{key}), settled);
+  }
 }
 
 }  // namespace

@@ -121,6 +121,18 @@ TEST_F(HeroGuns, Firing) {
          wait 0.1
          expect playermovement.ammo == 10
          expect playermovement.mxammo == 0)"},
+      {"a gun with nothing left to load says so, once in a scene", "", R"(
+         set playermovement.ammo 0
+         set playermovement.mxammo 5
+         press Fire
+         expect pref string ammoend != "t"
+         set playermovement.ammo 0
+         set playermovement.mxammo 0
+         press Fire
+         press Fire
+         expect pref string ammoend == "t"
+         expect ammoout.a == 1
+         expect text "مهمات تمام شد")"},
       {"the plasma rifle's last round", "pref int weaponR 5\npref string mgs16state \"t\"", R"(
          set playermovement.ammo 1
          call playermovement.DASHR

@@ -100,9 +100,10 @@ TEST_F(SpecialEnemy, ACrateBreaksUnderTheSword) {
   play("expect count enemyobject == 0");
 }
 
-TEST_F(SpecialEnemy, AHordeDroneCountsAsAHordeDeathAndIsClearedAway) {
-  meetAt("horde/drone", 30, 12);
+TEST_F(SpecialEnemy, AHordeDroneScoresCountsAsAHordeDeathAndIsClearedAway) {
+  meetAt("horde/drone", 30, 12, ", getpoint: {classpoint: 0.25}");
   play("call enemyobject.takedamage 500\nwait 11");
+  EXPECT_EQ(counter("pointkill"), 1) << "the kill of the run";
   EXPECT_EQ(counter("surven"), 1);
   play("expect count enemyAI == 1\nwait 1.5\nexpect count enemyAI == 0");
 }

@@ -1,5 +1,6 @@
 #include "world/enemies/special/machines.h"
 
+#include "flow/modes/horde/stages.h"
 #include "hero/camera/camera_script.h"
 #include "platform/animation/animator.h"
 #include "platform/clock/game_time.h"
@@ -58,6 +59,7 @@ void enemyobject::Die() {
 
 void enemyobject::fallOutOfTheAir() {
   if (surv) {
+    if (auto* score = object().get<getpoint>()) score->Point_Add();
     prefs().add(keys::hordeDeaths);
     object().destroy(kHordeWreckSeconds);
   }
