@@ -7,7 +7,7 @@
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "rewards/unlocks/selection_labels.h"
+#include "rewards/shop/selection_labels.h"
 
 namespace shabgard {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "armoury/keys.h"
 #include "platform/store/preferences.h"
-#include "rewards/unlocks/selection_labels.h"
+#include "rewards/shop/selection_labels.h"
 
 namespace shabgard {
 namespace {

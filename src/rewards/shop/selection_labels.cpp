@@ -1,4 +1,4 @@
-#include "rewards/unlocks/selection_labels.h"
+#include "rewards/shop/selection_labels.h"
 
 #include "platform/ui/text.h"
 
