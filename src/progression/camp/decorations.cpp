@@ -7,7 +7,7 @@
 #include "progression/keys.h"
 #include "rewards/keys.h"
 #include "rewards/purses/spending.h"
-#include "rewards/shop/selection_label.h"
+#include "rewards/shop/selection_labels.h"
 
 namespace shabgard {
 

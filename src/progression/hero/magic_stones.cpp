@@ -6,7 +6,7 @@
 #include "platform/ui/text.h"
 #include "progression/keys.h"
 #include "rewards/keys.h"
-#include "rewards/shop/selection_label.h"
+#include "rewards/shop/selection_labels.h"
 
 namespace shabgard {
 namespace {
