@@ -7,6 +7,7 @@
 #include "platform/ui/image.h"
 #include "progression/keys.h"
 #include "rewards/keys.h"
+#include "rewards/purses/spending.h"
 
 namespace shabgard {
 namespace {
@@ -84,12 +85,11 @@ void Hero_Skill::skillbuy(int a) {
   const int level = levelOf(a);
   if (level < 0 || level > kTopSkillLevel) return;
   const int price = skillPrice(a, level);
-  if (level == kTopSkillLevel || prefs().get(keys::skillPoints) < price) {
+  if (level == kTopSkillLevel || !spend(keys::skillPoints, price)) {
     errorsnd->play();
     return;
   }
   prefs().add(keys::skillsBought);
-  prefs().add(keys::skillPoints, -price);
   if (inlevel == "t") {
     if (auto* bonuses = find<Power>()) bonuses->setafterskill();
   }
