@@ -1,6 +1,7 @@
 #include "progression/hero/skill_tree.h"
 
 #include "hero/keys.h"
+#include "hero/skills.h"
 #include "hero/spawn/bonuses.h"
 #include "platform/audio/sound.h"
 #include "platform/store/preferences.h"
@@ -18,7 +19,8 @@ constexpr int kEliteHeroLevel = 100;
 constexpr int kFullButtonPicture = 0, kBoughtSlotPicture = 1;
 
 // The skills whose levels the tree turns into stats.
-constexpr int kHealth = 0, kArmour = 1, kShield = 2, kRunning = 4, kMastery = 14;
+constexpr int kHealth = 0, kArmour = 1, kShield = 2, kRunning = 4,
+              kMastery = static_cast<int>(Skill::Mastery);
 
 constexpr float kHealthByLevel[] = {110, 115, 120, 130};
 constexpr int kArmourByLevel[] = {3, 3, 4, 5};
