@@ -13,7 +13,6 @@
 namespace shabgard {
 namespace {
 
-constexpr int kSkills = 16;
 constexpr int kTopSkillLevel = 4;
 constexpr int kEliteHeroLevel = 100;
 constexpr int kFullButtonPicture = 0, kBoughtSlotPicture = 1;
@@ -56,7 +55,7 @@ void Hero_Skill::update() { skill = prefs().get(keys::skillPoints); }
 
 void Hero_Skill::ONStart() {
   if (prefs().get(keys::heroLevel) >= kEliteHeroLevel) elitelock->hide();
-  for (int s = 0; s < kSkills; ++s) drawSkill(s, levelOf(s));
+  for (int s = 0; s < keys::kSkills; ++s) drawSkill(s, levelOf(s));
   writeShield();
 }
 
@@ -83,7 +82,7 @@ void Hero_Skill::drawSkill(int s, int level) {
 }
 
 void Hero_Skill::skillbuy(int a) {
-  if (a < 0 || a >= kSkills) return;
+  if (a < 0 || a >= keys::kSkills) return;
   const int level = levelOf(a);
   if (level < 0 || level > kTopSkillLevel) return;
   const int price = skillPrice(a, level);
