@@ -1,4 +1,4 @@
-#include "armoury/older/gun_select.h"
+#include "armoury/older_set/gun_select.h"
 
 #include "armoury/keys.h"
 #include "platform/store/preferences.h"

@@ -1,8 +1,8 @@
-#include "armoury/cards/melee_cards.h"
+#include "armoury/older_set/melee_cards.h"
 
 #include <vector>
 
-#include "armoury/cards/class_skills.h"
+#include "armoury/older_set/class_skills.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 

@@ -1,6 +1,6 @@
-#include "armoury/cards/secondary_card.h"
+#include "armoury/older_set/secondary_card.h"
 
-#include "armoury/cards/class_skills.h"
+#include "armoury/older_set/class_skills.h"
 #include "platform/core/strings.h"
 #include "platform/ui/text.h"
 
