@@ -10,6 +10,10 @@ inline constexpr int kMainGunModels = 9;
 inline constexpr int kPistolModels = 8;
 inline constexpr int kSwordModels = 9;
 
+// The gun models with rules of their own.
+inline constexpr int kShotgun = 2, kSniperRifle = 3, kPlasmaRifle = 5;  // Main guns.
+inline constexpr int kRevolver = 6, kTwinPistols = 7;                   // Pistols.
+
 /// The numbers of one main gun or pistol, for play and for the armoury's screens alike.
 struct GunStats {
   bool automatic = false;  ///< Fires for as long as the button is held; otherwise once a press.

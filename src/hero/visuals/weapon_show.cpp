@@ -2,6 +2,7 @@
 
 #include "appearance/look/dressing.h"
 #include "armoury/keys.h"
+#include "armoury/weapon_stats.h"
 #include "platform/input/input.h"
 #include "platform/store/preferences.h"
 
@@ -34,7 +35,7 @@ const List<List<Vec2>> kPistolMuzzles = {
 };
 
 bool isSwordPair(int model) { return model == 1 || model == 3; }
-bool isPistolPair(int model) { return model == 7; }
+bool isPistolPair(int model) { return model == kTwinPistols; }
 
 }  // namespace
 
