@@ -53,6 +53,12 @@ enum SwordModel {
   kBlastSword,        ///< Its power sets off a blast.
 };
 
+/// How the hero holds each sword model: in one hand, one in each, or in both hands.
+enum class Grip { OneHand, Pair, TwoHands };
+inline constexpr Grip kSwordGrips[kSwordModels] = {Grip::OneHand,  Grip::Pair,     Grip::OneHand,
+                                                   Grip::Pair,     Grip::OneHand,  Grip::OneHand,
+                                                   Grip::TwoHands, Grip::TwoHands, Grip::OneHand};
+
 /// Each is null for a model that does not exist.
 const GunStats* mainGunStats(int model);
 const GunStats* pistolStats(int model);
