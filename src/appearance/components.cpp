@@ -1,5 +1,5 @@
-#include "appearance/armor/armor_screen.h"
-#include "appearance/armor/weight_panel.h"
+#include "appearance/armour/armour_screen.h"
+#include "appearance/armour/weight_panel.h"
 #include "appearance/face/face_shop.h"
 #include "appearance/look/color_button.h"
 #include "appearance/look/look_applier.h"

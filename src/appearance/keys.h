@@ -61,8 +61,9 @@ inline constexpr ArmorSlot boots{"boot", "boot"};
 inline constexpr ArmorSlot cape{"cape", "cape"};
 inline constexpr std::array armorSlots{helmet, bodyArmor, pants, gloves, boots, cape};
 
-/// Set while the helmet is one that leaves no room for the chosen hair.
+/// Set while the helmet is one that leaves no room for the chosen hair; the hair drawn then is this entry.
 inline constexpr FlagKey hairUnderHelmet{"hair_def"};
+inline constexpr int kHairUnderHelmet = 1;
 inline constexpr FlagKey helmetOnLeaderboard{"helmet_lead"};
 
 inline constexpr IntKey shieldColor{"shield_cl"};

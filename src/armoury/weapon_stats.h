@@ -10,6 +10,10 @@ inline constexpr int kMainGunModels = 9;
 inline constexpr int kPistolModels = 8;
 inline constexpr int kSwordModels = 9;
 
+// The gun models with rules of their own.
+inline constexpr int kShotgun = 2, kSniperRifle = 3, kPlasmaRifle = 5;  // Main guns.
+inline constexpr int kRevolver = 6, kTwinPistols = 7;                   // Pistols.
+
 /// The numbers of one main gun or pistol, for play and for the armoury's screens alike.
 struct GunStats {
   bool automatic = false;  ///< Fires for as long as the button is held; otherwise once a press.
@@ -48,6 +52,12 @@ enum SwordModel {
   kBreakerSword,      ///< A full charge breaks shields.
   kBlastSword,        ///< Its power sets off a blast.
 };
+
+/// How the hero holds each sword model: in one hand, one in each, or in both hands.
+enum class Grip { OneHand, Pair, TwoHands };
+inline constexpr Grip kSwordGrips[kSwordModels] = {Grip::OneHand,  Grip::Pair,     Grip::OneHand,
+                                                   Grip::Pair,     Grip::OneHand,  Grip::OneHand,
+                                                   Grip::TwoHands, Grip::TwoHands, Grip::OneHand};
 
 /// Each is null for a model that does not exist.
 const GunStats* mainGunStats(int model);

@@ -6,9 +6,11 @@
 
 namespace shabgard::keys {
 
-inline constexpr IntKey heroLevel{"levelup"};       ///< 1 to 150.
+inline constexpr int kTopHeroLevel = 150;
+inline constexpr IntKey heroLevel{"levelup"};       ///< 1 to the top level.
 inline constexpr FloatKey experience{"levelfill"};  ///< The way to the next level, which comes at 1.
 inline constexpr IntKey prestige{"prestige"};       ///< 0 to 25.
+inline constexpr int kSkills = 16;
 constexpr IntKey skillLevel(int skill) { return IntKey{"skill", skill}; }  ///< Skills 0 to 15, each 0 to 4.
 inline constexpr IntKey skillsBought{"skillboughtcount"};
 

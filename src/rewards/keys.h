@@ -58,6 +58,7 @@ constexpr FlagKey generalAchievement(int number) { return FlagKey{"qs_g", number
 constexpr FlagKey killAchievement(int number) { return FlagKey{"qs_k", number}; }
 
 // The ninth season's challenge: its kill count is `season9kill`, its goal this.
+inline constexpr int kSeason = 9;
 inline constexpr int kSeasonKillGoal = 200;
 inline constexpr FlagKey seasonChallengeMet{"season9_chal1"};
 constexpr FlagKey seasonChallengeDone(int season) { return FlagKey{"season_chal", season, "_done"}; }

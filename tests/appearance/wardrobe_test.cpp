@@ -1,5 +1,5 @@
-#include "appearance/armor/armor_screen.h"
-#include "appearance/armor/weight_panel.h"
+#include "appearance/armour/armour_screen.h"
+#include "appearance/armour/weight_panel.h"
 #include "appearance/keys.h"
 #include "hero/keys.h"
 #include "platform/store/preferences.h"

@@ -1,6 +1,6 @@
-#include "armoury/cards/melee_cards.h"
-#include "armoury/cards/secondary_card.h"
 #include "armoury/keys.h"
+#include "armoury/older_set/melee_cards.h"
+#include "armoury/older_set/secondary_card.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

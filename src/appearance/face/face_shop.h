@@ -1,8 +1,8 @@
 #pragma once
 
 #include "appearance/keys.h"
+#include "rewards/shop/selection_labels.h"
 #include "rewards/shop/store_main.h"
-#include "rewards/unlocks/selection_labels.h"
 
 namespace shabgard {
 

@@ -9,7 +9,6 @@
 namespace shabgard {
 namespace {
 
-constexpr int kHairUnderHelmet = 1;
 constexpr int kBare = 0;  ///< The model of helmet, gloves and cape that means none.
 
 bool earsAreFlesh(int ears) { return ears == 0 || ears == 1; }
@@ -56,7 +55,7 @@ void custom_head::drawHair() {
   if (!spacer.cleared()) return;
   HAIRS_place->object().show();
   const bool covered = prefs().isSet(keys::hairUnderHelmet);
-  dress(HAIRS_place, hairmaterial, covered ? kHairUnderHelmet : prefs().get(keys::hair.chosen));
+  dress(HAIRS_place, hairmaterial, covered ? keys::kHairUnderHelmet : prefs().get(keys::hair.chosen));
 }
 
 // The chosen features, or over them those that are being tried on.

@@ -1,19 +1,19 @@
 #include "appearance/profile/hero_choice.h"
 
 #include "appearance/keys.h"
+#include "hero/spawn/spawner.h"
 #include "hero/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/core/strings.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "rewards/unlocks/selection_labels.h"
+#include "rewards/shop/selection_labels.h"
 
 namespace shabgard {
 namespace {
 
 constexpr int kModels = 5;
-constexpr float kGiantScale = 2;
 
 /// An index outside the list changes nothing.
 void showOnly(const List<Ref<Object>>& objects, int index) {
@@ -61,7 +61,7 @@ void questmanplshow::start() {
   Object* hero = findByTag(tags::kHero);
   if (!hero) return;
   if (b == 1) Ref<Animator>(hero->get<Animator>())->setController(animatename);
-  if (c == 1) hero->setScale({kGiantScale, kGiantScale});
+  if (c == 1) hero->setScale({playershow::kGiantScale, playershow::kGiantScale});
 }
 
 }  // namespace shabgard

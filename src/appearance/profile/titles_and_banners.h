@@ -2,7 +2,7 @@
 
 #include "platform/render/picture.h"
 #include "platform/scene/component.h"
-#include "rewards/unlocks/selection_labels.h"
+#include "rewards/shop/selection_labels.h"
 
 namespace shabgard {
 

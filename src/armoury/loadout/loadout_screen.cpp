@@ -1,6 +1,6 @@
 #include "armoury/loadout/loadout_screen.h"
 
-#include "appearance/armor/weight_panel.h"
+#include "appearance/armour/weight_panel.h"
 #include "appearance/keys.h"
 #include "armoury/loadout/weapon_kinds.h"
 #include "armoury/loadout/weapon_preview.h"

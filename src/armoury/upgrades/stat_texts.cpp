@@ -90,7 +90,7 @@ std::optional<std::string> gunStatText(WeaponKind kind, int model, int slot, Gra
     case kReloadSlot: return writeAt(gun->reload, grade, Form::Hundreds);
     case kReserveSlot: return writeAt(gun->reserve, grade, Form::Whole);
     case kRecoilSlot:
-      return writeAt(gun->recoil, grade, pistol && model == 7 ? Form::Tenths : Form::Hundreds);
+      return writeAt(gun->recoil, grade, pistol && model == kTwinPistols ? Form::Tenths : Form::Hundreds);
     case kTopSlot: return writeAt(gun->topUpgrade, grade, pistol ? Form::Whole : Form::Hundreds);
     default: return std::nullopt;
   }
@@ -103,7 +103,8 @@ std::optional<std::string> swordStatText(int model, int slot, Grade grade) {
   switch (slot) {
     case kLightSlot: return writeAt(sword->light, grade, Form::Whole);
     case kHeavySlot: return writeAt(sword->heavy, grade, Form::Whole);
-    case kReachSlot: return writeAt(sword->reach, grade, model == 7 ? Form::Tenths : Form::Hundreds);
+    case kReachSlot:
+      return writeAt(sword->reach, grade, model == kBreakerSword ? Form::Tenths : Form::Hundreds);
     case kPerkSlot: {
       const auto power = sword->perk.at(grade);
       if (!power) return std::nullopt;

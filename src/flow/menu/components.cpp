@@ -2,6 +2,7 @@
 #include "flow/menu/statistics.h"
 #include "flow/menu/stored_values.h"
 #include "flow/menu/tips.h"
+#include "flow/menu/town_talk.h"
 #include "flow/scenes/scene_fader.h"
 #include "platform/audio/sound.h"
 #include "platform/scene/registration.h"

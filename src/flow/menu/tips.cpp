@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kTips = 8;
 constexpr float kTipSeconds = 8;
-constexpr int kMostTickerLines = 14;
-constexpr float kTickerStepSeconds = 4;
 constexpr float kFirstAdviceSeconds = 1;
 constexpr float kAdviceSeconds = 5;
 
@@ -52,22 +50,6 @@ void manupanelcode::showTip(int tip) {
   int index = 0;
   for (const Ref<Object>* button : {&BT0, &BT1, &BT2, &BT3, &BT4, &BT5, &BT6, &BT7}) {
     (*button)->setActive(index++ == tip);
-  }
-}
-
-void world_chatFA::enable() {
-  stopRoutines();
-  tick();
-}
-
-Routine world_chatFA::tick() {
-  while (true) {
-    message = randomInt(1, numberOfMessages);
-    a = true;
-    co_await waitRealTime(kTickerStepSeconds);
-    if (message <= kMostTickerLines && tx1.has(message - 1)) GameChat->setText(tx1[message - 1]);
-    a = false;
-    co_await waitRealTime(kTickerStepSeconds);
   }
 }
 

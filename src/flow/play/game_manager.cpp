@@ -35,7 +35,7 @@ void gamemanager::endgame() {
 }
 
 void gamemanager::recordBestScore() {
-  const IntKey& best = prefs().is(keys::hordeType, codes::kRushHorde) ? keys::bestRushScore : keys::bestScore;
+  const IntKey& best = inRushHorde() ? keys::bestRushScore : keys::bestScore;
   const int score = prefs().get(keys::runScore);
   if (score > prefs().get(best)) prefs().set(best, score);
 }

@@ -34,5 +34,6 @@ inline constexpr std::string_view kRushHorde = "rush";
 }  // namespace codes
 
 inline bool difficultyIs(std::string_view code) { return prefs().is(keys::difficulty, code); }
+inline bool inRushHorde() { return prefs().is(keys::hordeType, codes::kRushHorde); }
 
 }  // namespace shabgard

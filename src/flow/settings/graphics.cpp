@@ -17,7 +17,7 @@ constexpr Quality kQualities[] = {{codes::kFullGraphics, true, true},
                                   {codes::kNoParticles, false, true},
                                   {codes::kNoParticlesOrLights, false, false}};
 
-List<Ref<Object>> tagged(std::string_view tag) {
+List<Ref<Object>> allTagged(std::string_view tag) {
   const std::vector<Object*> found = allByTag(tag);
   return List<Ref<Object>>(found.begin(), found.end());
 }
@@ -25,8 +25,8 @@ List<Ref<Object>> tagged(std::string_view tag) {
 }  // namespace
 
 void GraphicChng::start() {
-  particle = tagged("particle");
-  lighting = tagged("light");
+  particle = allTagged("particle");
+  lighting = allTagged("light");
 }
 
 void GraphicChng::update() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "armoury/keys.h"
+#include "armoury/weapon_stats.h"
 #include "flow/keys.h"
 #include "hero/controller/gun_sounds.h"
 #include "hero/controller/hero_controller.h"

@@ -1,6 +1,7 @@
 // The shots of the chosen main gun and pistol. The fire buttons decide when one is due.
 
 #include "armoury/equipped_weapon.h"
+#include "armoury/weapon_stats.h"
 #include "hero/aim/aim.h"
 #include "hero/aim/aim_mode.h"
 #include "hero/camera/camera_script.h"

@@ -6,10 +6,6 @@
 
 namespace shabgard {
 
-// The models with rules of their own.
-inline constexpr int kShotgun = 2, kSniperRifle = 3, kPlasmaRifle = 5;  // Main guns.
-inline constexpr int kRevolver = 6, kTwinPistols = 7;                   // Pistols.
-
 /// One shot. Its indices are into the hero's lists.
 struct Shot {
   std::string_view trigger = "shootrifle";

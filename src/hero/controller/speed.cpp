@@ -53,7 +53,7 @@ void playermovement::runandwalk() {
     }
   }
   if (runmission) speedUp({static_cast<float>(addedrunspeed), static_cast<float>(addedwalkspeed)});
-  if (prefs().is(keys::hordeType, codes::kRushHorde)) speedUp(kRushBonus);
+  if (inRushHorde()) speedUp(kRushBonus);
   speedUp(rageBonus_);
 }
 

@@ -22,9 +22,17 @@ constexpr float kLightBelow = 2, kHeavyFrom = 1.5f, kFullFrom = 4;
 // Seconds that each swing takes off the sword's cooldown.
 constexpr float kLightSaving = 1, kHeavySaving = 0.5f;
 
-constexpr std::string_view kOneHand = "hold_attack", kPair = "hold_attack1", kTwoHands = "hold_attack2";
-constexpr std::string_view kCharges[kSwordModels] = {kOneHand, kPair,     kOneHand,  kPair,   kOneHand,
-                                                     kOneHand, kTwoHands, kTwoHands, kOneHand};
+/// The second hero holds every sword in both hands.
+constexpr Grip kVerazuzGrip = Grip::TwoHands;
+
+/// His pose while he charges a swing, by how he holds the sword.
+constexpr std::string_view chargePose(Grip grip) {
+  switch (grip) {
+    case Grip::Pair: return "hold_attack1";
+    case Grip::TwoHands: return "hold_attack2";
+    default: return "hold_attack";
+  }
+}
 
 float reloadTime(const EquippedWeapon& chosen) {
   return chosen.gun()->reload.at(chosen.grade(kReloadSlot)).value_or(chosen.gun()->baseReload);
@@ -124,8 +132,8 @@ void GUNFIRE::beginCharge() {
   auto* hero = player->get<playermovement>();
   if (!hero || hero->isGuarding()) return;  // No swing would come to end the pose.
   hero->stop();
-  const std::string_view* charge = Verazuz ? &kTwoHands : entryAt(kCharges, prefs().get(keys::sword));
-  if (charge) hero->animator->setTrigger(*charge);
+  const Grip* grip = Verazuz ? &kVerazuzGrip : entryAt(kSwordGrips, prefs().get(keys::sword));
+  if (grip) hero->animator->setTrigger(chargePose(*grip));
 }
 
 void GUNFIRE::endCharge() {

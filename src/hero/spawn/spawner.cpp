@@ -9,7 +9,6 @@
 namespace shabgard {
 namespace {
 
-constexpr float kGiantScale = 2;
 constexpr float kDisarmDelay = 1;        ///< By then he has taken his kit.
 constexpr float kWalkOnlyDelay = 0.05f;  ///< By then he has started, which clears the flag.
 

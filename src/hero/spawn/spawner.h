@@ -11,6 +11,8 @@ class playermovement;
 /// reach him through its hooks.
 class playershow : public Component {
  public:
+  static constexpr float kGiantScale = 2;  ///< How much bigger `c` makes him.
+
   Template pl;                      ///< The hero.
   Flag checkpointdontspawn = true;  ///< "t": he appears at the last checkpoint; "f": here.
   int rot = 0;                      ///< 180 makes him face left.

@@ -103,6 +103,32 @@ void InteractionManager::crouch() {
 
 // ---- Pushing and pulling
 
+void HeldPush::fingerDown(const Finger&) {
+  draging->play();
+  pointerDown = true;
+  setTrigger(player, pushname);
+  resetTrigger(player, "PushWait");
+}
+
+void HeldPush::fingerUp(const Finger&) {
+  draging->stop();
+  endPress();
+}
+
+void HeldPush::endPress() {
+  if (!pointerDown) return;
+  setTrigger(player, "PushWait");
+  pointerDown = false;
+}
+
+void HeldPush::push(Vec2 shift) {
+  player->moveBy(shift);
+  objecttomove->moveBy(shift);
+  if (requiredHoldTime > 0) return;
+  onLongClick.fire();
+  endPress();  // The scrape goes on until the finger is lifted.
+}
+
 void Drag::start() {
   player = findByTag(tags::kHero);
   for (const FlagKey& perk : {keys::firstPushPerk, keys::secondPushPerk}) {
@@ -116,33 +142,9 @@ float Drag::direction() const {
   return 0;
 }
 
-void Drag::fingerDown(const Finger&) {
-  draging->play();
-  pointerDown = true;
-  setTrigger(player, pushname);
-  resetTrigger(player, "PushWait");
-}
-
-void Drag::fingerUp(const Finger&) {
-  draging->stop();
-  endPress();
-}
-
-void Drag::endPress() {
-  if (!pointerDown) return;
-  setTrigger(player, "PushWait");
-  pointerDown = false;
-}
-
 void Drag::step() {
   player = findByTag(tags::kHero);
-  if (!pointerDown) return;
-  const Vec2 push{direction() * speed, 0};
-  player->moveBy(push);
-  objecttomove->moveBy(push);
-  if (requiredHoldTime > 0) return;
-  onLongClick.fire();
-  endPress();  // The scrape goes on until the finger is lifted.
+  if (pointerDown) push({direction() * speed, 0});
 }
 
 void Drag::carry() {
@@ -160,32 +162,10 @@ void Drag::carryout() {
 
 void DragL::start() { player = findByTag(tags::kHero); }
 
-void DragL::fingerDown(const Finger&) {
-  draging->play();
-  pointerDown = true;
-  setTrigger(player, pushname);
-  resetTrigger(player, "PushWait");
-}
-
-void DragL::fingerUp(const Finger&) {
-  draging->stop();
-  endPress();
-}
-
-void DragL::endPress() {
-  if (!pointerDown) return;
-  setTrigger(player, "PushWait");
-  pointerDown = false;
-}
-
 void DragL::step() {
   if (!pointerDown) return;
-  player->moveBy({-speed, 0});
-  objecttomove->moveBy({-speed, 0});
   for (const Ref<Object>& moved : {player, objecttomove}) moved->setZ(moved->z() + z);
-  if (requiredHoldTime > 0) return;
-  onLongClick.fire();
-  endPress();
+  push({-speed, 0});
 }
 
 }  // namespace shabgard

@@ -56,12 +56,11 @@ class InteractionManager : public Component {
   EXPOSE(player, xrot, crouch)
 };
 
-/// A button that pushes or pulls the hero and a heavy thing together, for as long as it is held.
-/// `carry` takes hold of the thing, `carryout` lets go of it.
-class Drag : public PointerTarget {
+/// What the push and pull buttons share: for as long as one is held it moves the hero and a heavy thing
+/// together, with his push animation and the scrape of the thing.
+class HeldPush : public PointerTarget {
  public:
   std::string pushname = "Push";  ///< His animation while he moves it.
-  std::string leftorright = "r";  ///< "r" moves right, "l" left.
   Ref<Sound> draging;             ///< The scrape of the thing on the ground.
   Ref<Object> player;
   Ref<Object> objecttomove;
@@ -69,46 +68,50 @@ class Drag : public PointerTarget {
   float requiredHoldTime = 0;  ///< 0 or less: a press moves them one step and fires `onLongClick`.
   float speed = 0.1f;
   Event onLongClick;
+
+  void fingerDown(const Finger&) override;
+  void fingerUp(const Finger&) override;
+
+  EXPOSE(key, pushname, draging, player, objecttomove, pointerDown, requiredHoldTime, speed, onLongClick)
+
+ protected:
+  /// Moves both, within a press; a press that need not be held ends after this one step.
+  void push(Vec2 shift);
+
+ private:
+  void endPress();
+};
+
+/// A button that pushes or pulls the hero and a heavy thing together, for as long as it is held.
+/// `carry` takes hold of the thing, `carryout` lets go of it.
+class Drag : public HeldPush {
+ public:
+  std::string leftorright = "r";  ///< "r" moves right, "l" left.
   float scale = 1;
 
   void start() override;
   void step() override;
-  void fingerDown(const Finger&) override;
-  void fingerUp(const Finger&) override;
 
   void carry();
   void carryout();
 
-  EXPOSE(key, pushname, leftorright, draging, player, objecttomove, pointerDown, requiredHoldTime, speed,
-         onLongClick, scale, carry, carryout)
+  EXPOSE_DERIVED(HeldPush, leftorright, scale, carry, carryout)
 
  private:
   float direction() const;
-  void endPress();
 };
 
 /// A button that pulls the hero and a heavy thing to the left and away from the view.
-class DragL : public PointerTarget {
+class DragL : public HeldPush {
  public:
-  std::string pushname = "Drag";
-  Ref<Sound> draging;
-  Ref<Object> player;
-  Ref<Object> objecttomove;
-  bool pointerDown = false;
-  float requiredHoldTime = 0;
   float z = 0;  ///< How far they move away in a physics step.
-  float speed = 0.1f;
-  Event onLongClick;
+
+  DragL() { pushname = "Drag"; }
 
   void start() override;
   void step() override;
-  void fingerDown(const Finger&) override;
-  void fingerUp(const Finger&) override;
 
-  EXPOSE(key, pushname, draging, player, objecttomove, pointerDown, requiredHoldTime, z, speed, onLongClick)
-
- private:
-  void endPress();
+  EXPOSE_DERIVED(HeldPush, z)
 };
 
 }  // namespace shabgard

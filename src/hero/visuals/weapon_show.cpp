@@ -2,6 +2,8 @@
 
 #include "appearance/look/dressing.h"
 #include "armoury/keys.h"
+#include "armoury/weapon_stats.h"
+#include "platform/core/entry_at.h"
 #include "platform/input/input.h"
 #include "platform/store/preferences.h"
 
@@ -33,8 +35,11 @@ const List<List<Vec2>> kPistolMuzzles = {
     {{1.905f, 0.844f}, {3.61f, 0.83f}},
 };
 
-bool isSwordPair(int model) { return model == 1 || model == 3; }
-bool isPistolPair(int model) { return model == 7; }
+bool isSwordPair(int model) {
+  const Grip* grip = entryAt(kSwordGrips, model);
+  return grip && *grip == Grip::Pair;
+}
+bool isPistolPair(int model) { return model == kTwinPistols; }
 
 }  // namespace
 

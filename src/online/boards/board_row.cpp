@@ -18,7 +18,6 @@ constexpr std::pair<int, int BoardRow::*> kNumberPlaces[] = {
     {7, &BoardRow::beard}, {8, &BoardRow::eyes},    {9, &BoardRow::brows},    {10, &BoardRow::nose},
     {11, &BoardRow::ear},  {12, &BoardRow::helmet}, {13, &BoardRow::tattoo},
 };
-constexpr int kHairUnderHelmet = 1;
 
 int placeInLookList(const KeyName& key) {
   const std::vector<std::string>& names = listField(kBundleList).keys;
@@ -40,7 +39,7 @@ bool readLook(BoardRow& row, bool hairRule) {
   row.browColor = valueOf(keys::browColor);
   row.tattooColor = valueOf(keys::tattooColor);
   row.wearsHelmet = valueOf(keys::helmetOnLeaderboard) == "t";
-  if (hairRule && row.wearsHelmet && valueOf(keys::hairUnderHelmet) == "t") row.hair = kHairUnderHelmet;
+  if (hairRule && row.wearsHelmet && valueOf(keys::hairUnderHelmet) == "t") row.hair = keys::kHairUnderHelmet;
   return complete;
 }
 

@@ -12,12 +12,6 @@ Object::~Object() = default;
 
 std::string Object::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
-void Object::setName(std::string_view name) {
-  if (active_) World::current().unlist(*this);
-  name_ = name;
-  if (active_) World::current().list(*this);
-}
-
 void Object::setTag(std::string_view tag) {
   if (tag_ == tag) return;
   if (active_) World::current().unlist(*this);

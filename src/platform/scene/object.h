@@ -23,7 +23,6 @@ class Object final : public Entity {
   ~Object();
 
   const std::string& name() const { return name_; }
-  void setName(std::string_view name);
   /// The names from the top of the scene down to this object, joined by "/".
   std::string path() const;
 

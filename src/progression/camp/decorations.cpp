@@ -6,8 +6,7 @@
 #include "progression/camp/camp_manager.h"
 #include "progression/keys.h"
 #include "rewards/keys.h"
-#include "rewards/purses/spending.h"
-#include "rewards/shop/selection_label.h"
+#include "rewards/shop/selection_labels.h"
 
 namespace shabgard {
 
@@ -52,16 +51,9 @@ void campcosmeticshop::update() {
 
 void campcosmeticshop::buy(const Item& item) {
   if (prefs().isSet(item.owned)) return;  // Its button is gone once it is owned.
-  if (!spend(keys::campCoins, item.price)) {
-    succes->hide();
-    error->show();
-    errorsnd->play();
-    return;
-  }
+  if (!purchase(keys::campCoins, item.price)) return;
   prefs().add(keys::decorationsBought);
   prefs().setFlag(item.owned);
-  succes->show();
-  successnd->play();
 }
 
 void campcosmeticshop::tazin1buying() { buy(items()[0]); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "rewards/shop/store_main.h"
 
 namespace shabgard {
 
@@ -8,16 +8,12 @@ class Sound;
 class Text;
 
 /// The decoration shop: four decorations and four banners for the camp, for the second coin purse.
-class campcosmeticshop : public Component {
+class campcosmeticshop : public StoreMain {
  public:
-  int coin = 0;  ///< The second coin purse, as of the last frame.
-  Ref<Object> error, succes;
   Ref<Object> tazin1buy, tazin1bought, tazin2buy, tazin2bought, tazin3buy, tazin3bought, tazin4buy,
       tazin4bought;
   Ref<Object> banner1buy, banner1bought, banner2buy, banner2bought, banner3buy, banner3bought, banner4buy,
       banner4bought;
-  Ref<Sound> successnd, errorsnd;
-
   void update() override;
 
   void tazin1buying();
@@ -29,10 +25,10 @@ class campcosmeticshop : public Component {
   void banner3buying();
   void banner4buying();
 
-  EXPOSE(coin, error, succes, tazin1buy, tazin1bought, tazin2buy, tazin2bought, tazin3buy, tazin3bought,
-         tazin4buy, tazin4bought, banner1buy, banner1bought, banner2buy, banner2bought, banner3buy,
-         banner3bought, banner4buy, banner4bought, successnd, errorsnd, tazin1buying, tazin2buying,
-         tazin3buying, tazin4buying, banner1buying, banner2buying, banner3buying, banner4buying)
+  EXPOSE_DERIVED(StoreMain, tazin1buy, tazin1bought, tazin2buy, tazin2bought, tazin3buy, tazin3bought,
+                 tazin4buy, tazin4bought, banner1buy, banner1bought, banner2buy, banner2bought, banner3buy,
+                 banner3bought, banner4buy, banner4bought, tazin1buying, tazin2buying, tazin3buying,
+                 tazin4buying, banner1buying, banner2buying, banner3buying, banner4buying)
 
  private:
   struct Item;

@@ -1,10 +1,8 @@
 #include "progression/camp/resource_shop.h"
 
-#include "platform/audio/sound.h"
 #include "platform/store/preferences.h"
 #include "progression/keys.h"
 #include "rewards/keys.h"
-#include "rewards/purses/spending.h"
 
 namespace shabgard {
 namespace {
@@ -27,16 +25,9 @@ void RESOURCESHOP::update() { coin = prefs().get(keys::campCoins); }
 
 void RESOURCESHOP::buy(int pack) {
   const Pack& chosen = kPacks[pack];
-  if (!spend(keys::campCoins, chosen.price)) {
-    succes->hide();
-    error->show();
-    errorsnd->play();
-    return;
-  }
+  if (!purchase(keys::campCoins, chosen.price)) return;
   prefs().add(keys::resourcePacksBought);
   prefs().add(chosen.material, chosen.amount);
-  succes->show();
-  successnd->play();
 }
 
 }  // namespace shabgard

@@ -1,18 +1,12 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "rewards/shop/store_main.h"
 
 namespace shabgard {
 
-class Sound;
-
 /// Sells packs of wood, cloth and stone for the second coin purse.
-class RESOURCESHOP : public Component {
+class RESOURCESHOP : public StoreMain {
  public:
-  int coin = 0;  ///< The second coin purse, as of the last frame.
-  Ref<Object> error, succes;
-  Ref<Sound> successnd, errorsnd;
-
   void update() override;
 
   void IRONSMALLbuying() { buy(0); }
@@ -28,9 +22,9 @@ class RESOURCESHOP : public Component {
   void WOODBIGbuying() { buy(10); }
   void WOODHUGEbuying() { buy(11); }
 
-  EXPOSE(coin, error, succes, successnd, errorsnd, IRONSMALLbuying, IRONMEDbuying, IRONBIGbuying,
-         IRONHUGEbuying, CLOTHSMALLbuying, CLOTHMEDbuying, CLOTHBIGbuying, CLOTHHUGEbuying, WOODSMALLbuying,
-         WOODMEDbuying, WOODBIGbuying, WOODHUGEbuying)
+  EXPOSE_DERIVED(StoreMain, IRONSMALLbuying, IRONMEDbuying, IRONBIGbuying, IRONHUGEbuying, CLOTHSMALLbuying,
+                 CLOTHMEDbuying, CLOTHBIGbuying, CLOTHHUGEbuying, WOODSMALLbuying, WOODMEDbuying,
+                 WOODBIGbuying, WOODHUGEbuying)
 
  private:
   void buy(int pack);

@@ -6,7 +6,8 @@
 #include "platform/ui/text.h"
 #include "progression/keys.h"
 #include "rewards/keys.h"
-#include "rewards/shop/selection_label.h"
+#include "rewards/purses/spending.h"
+#include "rewards/shop/selection_labels.h"
 
 namespace shabgard {
 namespace {
@@ -140,12 +141,11 @@ void magicstone::ClearAll() {
 
 void magicstone::MSBUY(int a2) {
   if (a2 < 0 || a2 >= kPurchaseFlags) return;
-  if (prefs().get(keys::coins) < b1) {
+  if (!spend(keys::coins, b1)) {
     errorsnd->play();
     return;
   }
   prefs().setFlag(keys::stoneBought(a2));
-  prefs().add(keys::coins, -b1);
   UpdateOnBuy();
   prefs().add(keys::itemsBought);
 }

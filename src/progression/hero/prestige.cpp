@@ -9,16 +9,14 @@
 namespace shabgard {
 namespace {
 
-constexpr int kTopHeroLevel = 150;
 constexpr int kTopRank = 25;
-constexpr int kSkills = 16;
 
 /// The hero as he first started, less his equipment, his stones and his camp.
 void startHeroAgain() {
   prefs().set(keys::heroLevel, 1);
   prefs().set(keys::experience, 0.0f);
   prefs().set(keys::skillPoints, 0);
-  for (int s = 0; s < kSkills; ++s) prefs().set(keys::skillLevel(s), 0);
+  for (int s = 0; s < keys::kSkills; ++s) prefs().set(keys::skillLevel(s), 0);
   prefs().set(keys::shieldHits, 12);
   prefs().set(keys::maxHealth, 100.0f);
   prefs().set(keys::runSpeed, 160.0f);
@@ -32,7 +30,7 @@ void startHeroAgain() {
 void prestige::enable() { prestige_txt->setText(prefs().get(keys::prestige)); }
 
 void prestige::prestige_levelup() {
-  if (prefs().get(keys::heroLevel) < kTopHeroLevel || prefs().get(keys::prestige) >= kTopRank) {
+  if (prefs().get(keys::heroLevel) < keys::kTopHeroLevel || prefs().get(keys::prestige) >= kTopRank) {
     fail->show();
     return;
   }

@@ -1,23 +1,25 @@
 #include "progression/hero/skill_tree.h"
 
 #include "hero/keys.h"
+#include "hero/skills.h"
 #include "hero/spawn/bonuses.h"
 #include "platform/audio/sound.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "progression/keys.h"
 #include "rewards/keys.h"
+#include "rewards/purses/spending.h"
 
 namespace shabgard {
 namespace {
 
-constexpr int kSkills = 16;
 constexpr int kTopSkillLevel = 4;
 constexpr int kEliteHeroLevel = 100;
 constexpr int kFullButtonPicture = 0, kBoughtSlotPicture = 1;
 
 // The skills whose levels the tree turns into stats.
-constexpr int kHealth = 0, kArmour = 1, kShield = 2, kRunning = 4, kMastery = 14;
+constexpr int kHealth = 0, kArmour = 1, kShield = 2, kRunning = 4,
+              kMastery = static_cast<int>(Skill::Mastery);
 
 constexpr float kHealthByLevel[] = {110, 115, 120, 130};
 constexpr int kArmourByLevel[] = {3, 3, 4, 5};
@@ -53,7 +55,7 @@ void Hero_Skill::update() { skill = prefs().get(keys::skillPoints); }
 
 void Hero_Skill::ONStart() {
   if (prefs().get(keys::heroLevel) >= kEliteHeroLevel) elitelock->hide();
-  for (int s = 0; s < kSkills; ++s) drawSkill(s, levelOf(s));
+  for (int s = 0; s < keys::kSkills; ++s) drawSkill(s, levelOf(s));
   writeShield();
 }
 
@@ -80,16 +82,15 @@ void Hero_Skill::drawSkill(int s, int level) {
 }
 
 void Hero_Skill::skillbuy(int a) {
-  if (a < 0 || a >= kSkills) return;
+  if (a < 0 || a >= keys::kSkills) return;
   const int level = levelOf(a);
   if (level < 0 || level > kTopSkillLevel) return;
   const int price = skillPrice(a, level);
-  if (level == kTopSkillLevel || prefs().get(keys::skillPoints) < price) {
+  if (level == kTopSkillLevel || !spend(keys::skillPoints, price)) {
     errorsnd->play();
     return;
   }
   prefs().add(keys::skillsBought);
-  prefs().add(keys::skillPoints, -price);
   if (inlevel == "t") {
     if (auto* bonuses = find<Power>()) bonuses->setafterskill();
   }

@@ -14,7 +14,6 @@ namespace shabgard {
 
 namespace {
 
-constexpr int kTopLevel = 150;
 constexpr int kLastBeginnerLevel = 5;
 constexpr float kBeginnerBonus = 0.1f;
 constexpr float kStoneBonus = 0.04f;
@@ -27,7 +26,7 @@ constexpr int kLevelsPerStoneSlot = 25;
 
 const char* hintFor(int level) {
   if (level == kMissionsLevel) return "ماموریت ها باز شد از طریق منوی بازی بخش چالش ها آن ها را تکمیل کنید";
-  if (level > 0 && level < kTopLevel && level % kLevelsPerStoneSlot == 0) {
+  if (level > 0 && level < keys::kTopHeroLevel && level % kLevelsPerStoneSlot == 0) {
     return "جایگاه کریستال باز شد از طریق منوی بازی کریستالی جدید برای خود بگذارید";
   }
   return "با مراجعه به درخت مهارت قدرت هاي خود را افزايش دهيد";
@@ -72,7 +71,7 @@ void levelsystem::setBar(float value) {
 }
 
 void levelsystem::update() {
-  if ((levelfill ? levelfill->fill : b) < 1 || a >= kTopLevel) return;
+  if ((levelfill ? levelfill->fill : b) < 1 || a >= keys::kTopHeroLevel) return;
   prefs().set(keys::heroLevel, ++a);
   if (auto* purses = find<CoinManager>()) purses->ADDSkill();
   levelupscreen.spawnAt(object());

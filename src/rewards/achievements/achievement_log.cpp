@@ -11,7 +11,6 @@ namespace shabgard {
 namespace {
 
 constexpr int kSeasonBar = 0, kSeasonMark = 2;
-constexpr int kSeason = 9;
 
 void markReached(const List<Ref<Object>>& marks, int count, FlagKey (*flag)(int)) {
   for (int number = 0; number < count; ++number) {
@@ -25,7 +24,7 @@ void Quest_done::OnStart() {
   a1 = prefs().get(keys::extremeKills);
   seasoncount1->setText(a1);
   SEASON[kSeasonBar]->setFill(static_cast<float>(a1) / keys::kSeasonKillGoal);
-  if (prefs().isSet(keys::seasonChallengeDone(kSeason)) && SEASON[kSeasonMark])
+  if (prefs().isSet(keys::seasonChallengeDone(keys::kSeason)) && SEASON[kSeasonMark])
     SEASON[kSeasonMark]->object().show();
   markReached(GNRL, keys::kGeneralAchievements, keys::generalAchievement);
   markReached(KILL, keys::kKillAchievements, keys::killAchievement);

@@ -8,6 +8,7 @@
 #include "platform/ui/text.h"
 #include "rewards/achievements/achievement_rules.h"
 #include "rewards/keys.h"
+#include "rewards/purses/spending.h"
 
 namespace shabgard {
 
@@ -87,10 +88,10 @@ void gem_challenge::onBuyStart() {
 void gem_challenge::buy(std::string b) {
   const GemPrize* prize = prizeNamed(b);
   if (!prize || prefs().isSet(keys::gemPrizeBought(prize->prize)) ||
-      prefs().get(keys::achievementGems) < kPrizePrice) {
+      !spend(keys::achievementGems, kPrizePrice)) {
     return error->play();
   }
-  gem = prefs().add(keys::achievementGems, -kPrizePrice);
+  gem = prefs().get(keys::achievementGems);
   prefs().setFlag(keys::gemPrizeBought(prize->prize));
   succes->play();
   onBuyStart();

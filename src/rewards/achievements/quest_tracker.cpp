@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kCoinsPerAchievement = 50;
 constexpr int kSeasonGems = 40;
-constexpr int kSeason = 9;
 
 }  // namespace
 
@@ -53,8 +52,9 @@ void Quest_track::Show_Notify() {
 // The season's challenge is met by its kills; its reward is paid once.
 void Quest_track::settleSeason() {
   if (prefs().get(keys::extremeKills) >= keys::kSeasonKillGoal) prefs().setFlag(keys::seasonChallengeMet);
-  if (!prefs().isSet(keys::seasonChallengeMet) || prefs().isSet(keys::seasonChallengeDone(kSeason))) return;
-  prefs().setFlag(keys::seasonChallengeDone(kSeason));
+  if (!prefs().isSet(keys::seasonChallengeMet) || prefs().isSet(keys::seasonChallengeDone(keys::kSeason)))
+    return;
+  prefs().setFlag(keys::seasonChallengeDone(keys::kSeason));
   show_seasonnotify();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/store/preferences.h"
 #include "rewards/achievements/quest_tracker.h"
 #include "rewards/keys.h"
+#include "rewards/purses/spending.h"
 
 namespace shabgard {
 
@@ -23,9 +24,8 @@ void bundle::ELITEBUY(int a) { buy(keys::eliteBundleBought(a)); }
 
 // What is owned is not sold again.
 void bundle::buy(const FlagKey& owned) {
-  if (prefs().isSet(owned) || prefs().get(keys::gems) < b) return errorsnd->play();
+  if (prefs().isSet(owned) || !spend(keys::gems, b)) return errorsnd->play();
   prefs().setFlag(owned);
-  prefs().add(keys::gems, -b);
   successnd->play();
   prefs().add(keys::bundlesBought);
   if (auto* tracker = find<Quest_track>()) tracker->OnstartQuestGeneral();

@@ -1,43 +1,18 @@
 #include "rewards/challenges/daily_panel.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <limits>
-#include <optional>
 
 #include "platform/clock/game_time.h"
 #include "platform/clock/random.h"
-#include "platform/clock/wall_clock.h"
-#include "platform/core/strings.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "rewards/challenges/catalogue.h"
+#include "rewards/daily_wait.h"
 #include "rewards/keys.h"
 
 namespace shabgard {
 namespace {
-
-constexpr std::int64_t kTicksPerMillisecond = WallClock::kTicksPerSecond / 1000;
-
-/// A stored day start; none for a key never written or one that holds anything but digits.
-std::optional<std::uint64_t> parseTicks(const std::string& digits) {
-  std::uint64_t ticks = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), ticks);
-  if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
-  return ticks;
-}
-
-std::uint64_t now() { return static_cast<std::uint64_t>(wallClock().ticks()); }
-
-int truncated(float seconds) {
-  constexpr float kLowest = static_cast<float>(std::numeric_limits<int>::min());
-  constexpr float kHighest = static_cast<float>(std::numeric_limits<int>::max());
-  if (!(seconds > kLowest)) return std::numeric_limits<int>::min();
-  if (seconds >= kHighest) return std::numeric_limits<int>::max();
-  return static_cast<int>(seconds);
-}
 
 /// How far a slot's challenge has come since the holder took its base: full once the holder has marked it
 /// done, nothing while it has no base yet.
@@ -67,7 +42,7 @@ DAILY_CH::Slot DAILY_CH::slot(int number) {
 }
 
 void DAILY_CH::enable() {
-  const auto dayStart = parseTicks(prefs().get(keys::challengeDayStart));
+  const auto dayStart = storedMoment(keys::challengeDayStart);
   if (!dayStart) return;
   lastWheelSpinned = *dayStart;
   a = prefs().get(keys::challengeOf(0));
@@ -90,15 +65,9 @@ void DAILY_CH::refresh(int number) {
 
 void DAILY_CH::update() {
   doneall->setActive(prefs().isSet(keys::allChallengesPaid));
-  const std::uint64_t elapsedMs = (now() - lastWheelSpinned) / kTicksPerMillisecond;
-  const float remaining = (mstowait - static_cast<float>(static_cast<double>(elapsedMs))) / 1000;
-  const int hours = truncated(remaining) / 3600;
-  const float rest = remaining - static_cast<float>(hours) * 3600;
-  const int minutes = truncated(rest) / 60;
-  const float seconds = std::round(std::fmod(rest, 60.f));
-  textwait->setText(concat(hours, " ساعت ", minutes, " دقیقه ", static_cast<int>(seconds),
-                           " ثانیه تا چالش های روزانه بعدی"));
-  if (rest < 0) startNewDay();
+  const float remaining = secondsLeft(lastWheelSpinned, mstowait);
+  textwait->setText(hoursMinutesSeconds(remaining) + " تا چالش های روزانه بعدی");
+  if (remaining < 0) startNewDay();
 }
 
 void DAILY_CH::startNewDay() {
@@ -112,8 +81,7 @@ void DAILY_CH::startNewDay() {
     prefs().set(keys::challengePanelBase(number), 0.f);
     if (Image* fill = fillOf(slot(number).bar)) fill->setFill(0);
   }
-  lastWheelSpinned = now();
-  prefs().set(keys::challengeDayStart, std::to_string(lastWheelSpinned));
+  lastWheelSpinned = storeNow(keys::challengeDayStart);
   OnStart();
 }
 

@@ -132,7 +132,6 @@ constexpr PictureList kPictureLists[] = {
 
 constexpr std::string_view kLegendary = "legendary";
 constexpr std::string_view kExcellent = "epic";
-constexpr std::string_view kTitle = "لقب برای بخش بهترین ها";
 
 void showImage(const Ref<Image>& image, bool shown) { image->object().setActive(shown); }
 

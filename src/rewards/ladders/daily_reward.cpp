@@ -1,16 +1,14 @@
 #include "rewards/ladders/daily_reward.h"
 
-#include <charconv>
-#include <cmath>
 #include <string>
 
 #include "platform/audio/sound.h"
-#include "platform/clock/wall_clock.h"
 #include "platform/content/table.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "rewards/daily_wait.h"
 #include "rewards/keys.h"
 
 namespace shabgard {
@@ -18,7 +16,6 @@ namespace shabgard {
 namespace {
 
 constexpr int kSteps = 100;
-constexpr std::uint64_t kTicksPerMillisecond = 10'000;
 constexpr Color kClaimed = Color::bytes(255, 235, 4);
 constexpr std::string_view kReady = "دریافت";
 constexpr std::string_view kFinished = "تمام جایزه ها دریافت شد";
@@ -45,14 +42,6 @@ const List<LadderStep>& ladder() {
 
 bool finished(int step) { return step >= kSteps; }
 
-std::uint64_t parseTicks(const std::string& stamp) {
-  std::uint64_t ticks = 0;
-  const auto [end, fault] = std::from_chars(stamp.data(), stamp.data() + stamp.size(), ticks);
-  return fault == std::errc() && end == stamp.data() + stamp.size() ? ticks : 0;
-}
-
-std::uint64_t now() { return static_cast<std::uint64_t>(wallClock().ticks()); }
-
 }  // namespace
 
 void reward_daily::start() {
@@ -61,7 +50,7 @@ void reward_daily::start() {
   if (finished(prefs().get(keys::dailyRewardStep))) {
     UiSpinButton->interactive = false;
   } else {
-    lastWheelSpinned = parseTicks(prefs().get(keys::lastDailyReward));
+    lastWheelSpinned = storedMoment(keys::lastDailyReward).value_or(0);
     if (!isWheelReady()) UiSpinButton->interactive = false;
   }
   Onstart();
@@ -76,11 +65,7 @@ void reward_daily::update() {
   }
 }
 
-float reward_daily::secondsLeft() const {
-  // A stamp later than the clock wraps round to a very long time ago.
-  const std::uint64_t elapsed = (now() - lastWheelSpinned) / kTicksPerMillisecond;
-  return (mstowait - static_cast<float>(elapsed)) / 1000;
-}
+float reward_daily::secondsLeft() const { return shabgard::secondsLeft(lastWheelSpinned, mstowait); }
 
 bool reward_daily::isWheelReady() {
   const bool ready = secondsLeft() < 0;
@@ -89,18 +74,12 @@ bool reward_daily::isWheelReady() {
 }
 
 void reward_daily::showCountdown(float seconds) {
-  const int hours = static_cast<int>(seconds) / 3600;
-  const float rest = seconds - static_cast<float>(hours * 3600);
-  const int minutes = static_cast<int>(rest) / 60;
-  const int wholeSeconds = static_cast<int>(std::lround(std::fmod(rest, 60.f)));
-  UiSpinButtonText->setText(std::to_string(hours) + " ساعت " + std::to_string(minutes) + " دقیقه " +
-                            std::to_string(wholeSeconds) + " ثانیه ");
+  UiSpinButtonText->setText(hoursMinutesSeconds(seconds) + " ");
 }
 
 // The step is read at the claim, so that a restore since the last redraw is paid as it stands.
 void reward_daily::RewClick() {
-  lastWheelSpinned = now();
-  prefs().set(keys::lastDailyReward, std::to_string(lastWheelSpinned));
+  lastWheelSpinned = storeNow(keys::lastDailyReward);
   const int step = prefs().get(keys::dailyRewardStep);
   if (step >= 0 && !finished(step)) {
     const LadderStep& pay = ladder()[step];

@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "rewards/keys.h"
+#include "rewards/purses/spending.h"
 
 namespace shabgard {
 
@@ -63,10 +64,9 @@ void Event_Rew::eventGet(int a) { take(a, keys::eventTokens, true); }
 void Event_Rew::ELITEBUY(int a) { take(a, keys::gems, false); }
 
 void Event_Rew::take(int reward, const IntKey& purse, bool withTokens) {
-  if (prefs().get(purse) < b) return errorsnd->play();
+  if (!spend(purse, b)) return errorsnd->play();
   if (withTokens && reward == kGemReward) prefs().add(keys::gems, kGemsOfGemReward);
   prefs().setFlag(keys::eventReward(reward));
-  prefs().add(purse, -b);
   prefs().add(keys::eventRewardsTaken);
   successnd->play();
   Onstart();

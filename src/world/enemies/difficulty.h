@@ -15,6 +15,4 @@ std::iter_value_t<Rows> rowOfDifficulty(const Rows& rows) {
   return {};
 }
 
-inline bool inRushHorde() { return prefs().is(keys::hordeType, codes::kRushHorde); }
-
 }  // namespace shabgard

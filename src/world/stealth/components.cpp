@@ -4,6 +4,7 @@
 #include "platform/scene/registration.h"
 #include "world/stealth/guard_vision.h"
 #include "world/stealth/hiding.h"
+#include "world/stealth/mine.h"
 #include "world/stealth/patrols.h"
 
 namespace shabgard {

@@ -5,14 +5,12 @@
 #include "platform/physics/shapes.h"
 #include "world/layers.h"
 #include "world/stealth/guard_vision.h"
-#include "world/stealth/patrols.h"
 #include "world/tags.h"
 
 namespace shabgard {
 namespace {
 
 constexpr float kDeafSeconds = 0.1f;  ///< After the hero leaves, so that leaving cannot count twice.
-constexpr float kMineSeconds = 0.25f;
 
 enum Rustle : int { GoingIn, ComingOut };
 
@@ -52,17 +50,6 @@ void collisionhide::rustle(int clip) { bush->playClip(snd[clip]); }
 
 void collisionhide::setIndicator(std::string_view trigger) {
   if (auto* indicator = hideui->get<Animator>()) indicator->setTrigger(trigger);
-}
-
-void mine::triggerBegin(Shape& other) {
-  Object& guard = other.object();
-  if (!guard.hasTag(tags::kWatcher)) return;
-  Mine_effect.spawn(object().position(), object().angle());
-  if (waypoint) {
-    if (auto* patrol = guard.get<waypointwith_wait>()) patrol->minechange();
-  }
-  if (auto* eyes = guard.get<enemywatcher>()) eyes->minechange1();
-  object().destroy(kMineSeconds);
 }
 
 }  // namespace shabgard

@@ -11,7 +11,7 @@ class Sound;
 /// shows the kill marker of each guard that stands before it.
 class collisionhide : public Component {
  public:
-  List<Clip> snd;     ///< Rustles: going in, coming out.
+  List<Clip> snd;  ///< Rustles: going in, coming out.
   Ref<Sound> bush;
   Ref<Object> hideui;  ///< The hiding indicator.
   bool wall = false;
@@ -24,17 +24,6 @@ class collisionhide : public Component {
  private:
   void rustle(int clip);
   void setIndicator(std::string_view trigger);
-};
-
-/// The stealth hero's mine. A guard who walks onto it is stunned, and it is used up.
-class mine : public Component {
- public:
-  bool waypoint = true;  ///< Stops the guard's beat too.
-  Template Mine_effect;
-
-  void triggerBegin(Shape& other) override;
-
-  EXPOSE(waypoint, Mine_effect)
 };
 
 }  // namespace shabgard

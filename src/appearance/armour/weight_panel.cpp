@@ -1,4 +1,4 @@
-#include "appearance/armor/weight_panel.h"
+#include "appearance/armour/weight_panel.h"
 
 #include <optional>
 

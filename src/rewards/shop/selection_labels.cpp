@@ -1,12 +1,10 @@
-#include "rewards/unlocks/selection_labels.h"
+#include "rewards/shop/selection_labels.h"
 
 #include "platform/ui/text.h"
 
 namespace shabgard {
 namespace {
 
-constexpr const char* kSelect = "انتخاب";
-constexpr const char* kSelected = "انتخاب شده";
 constexpr Color kSelectColor = Color::bytes(246, 239, 224);
 constexpr Color kSelectedColor = Color::bytes(255, 214, 92);
 
@@ -14,13 +12,13 @@ constexpr Color kSelectedColor = Color::bytes(255, 214, 92);
 
 void clearSelection(const SelectionLabels& labels) {
   for (const Ref<Text>& label : labels) {
-    label->setText(kSelect);
+    label->setText(selectionLabel(false));
     label->color = kSelectColor;
   }
 }
 
 void markSelected(const SelectionLabels& labels, int index) {
-  labels[index]->setText(kSelected);
+  labels[index]->setText(selectionLabel(true));
   labels[index]->color = kSelectedColor;
 }
 

@@ -1,8 +1,8 @@
-#include "armoury/older/gun_select.h"
+#include "armoury/older_set/gun_select.h"
 
 #include "armoury/keys.h"
 #include "platform/store/preferences.h"
-#include "rewards/unlocks/selection_labels.h"
+#include "rewards/shop/selection_labels.h"
 
 namespace shabgard {
 namespace {

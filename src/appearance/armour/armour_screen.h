@@ -1,7 +1,7 @@
 #pragma once
 
+#include "rewards/shop/selection_labels.h"
 #include "rewards/shop/store_main.h"
-#include "rewards/unlocks/selection_labels.h"
 
 namespace shabgard {
 

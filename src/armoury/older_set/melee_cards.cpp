@@ -1,9 +1,8 @@
-#include "armoury/cards/melee_cards.h"
+#include "armoury/older_set/melee_cards.h"
 
 #include <vector>
 
-#include "armoury/keys.h"
-#include "platform/store/preferences.h"
+#include "armoury/older_set/class_skills.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -80,14 +79,6 @@ const LegendaryWeapon kLegendaryWeapons[] = {
      "(فقط بر روی زره تاثیر دارد)با حمله کردن زره دشمنان به صورت آهسته میسوزد"},
 };
 
-bool owns(std::string_view weaponClass, int skill) {
-  return prefs().isSet(keys::classSkill(weaponClass, skill));
-}
-
-int owned(std::string_view weaponClass, const int (&skills)[2]) {
-  return owns(weaponClass, skills[0]) + owns(weaponClass, skills[1]);
-}
-
 }  // namespace
 
 void weapon_power_shower::adad(int a) {
@@ -102,12 +93,12 @@ void weapon_power_shower::shower() {
     const PlainWeapon& weapon = kPlainWeapons[wep_num];
     const SkillGroup& skills = kGroups[weapon.group];
     texthpowerbase->setText(kHeavyCaption);
-    LP = weapon.light + skills.step * owned(skills.weaponClass, skills.light);
-    HP = weapon.heavy + skills.step * owned(skills.weaponClass, skills.heavy);
+    LP = weapon.light + skills.step * ownedClassSkills(skills.weaponClass, skills.light);
+    HP = weapon.heavy + skills.step * ownedClassSkills(skills.weaponClass, skills.heavy);
     SP = weapon.speed;
     RA = weapon.reach;
     for (int skill : skills.speedAndReach) {
-      if (!owns(skills.weaponClass, skill)) continue;
+      if (!ownsClassSkill(skills.weaponClass, skill)) continue;
       SP += kSpeedStep;
       RA += kReachStep;
     }
@@ -119,7 +110,7 @@ void weapon_power_shower::shower() {
     LP = weapon.light;
     SP = weapon.speed;
     RA = weapon.reach;
-    for (const auto& [skill, adds] : weapon.lightSkills) LP += owns("ms", skill) ? adds : 0;
+    for (const auto& [skill, adds] : weapon.lightSkills) LP += ownsClassSkill("ms", skill) ? adds : 0;
   }
   lpower->setText(LP);
   speed->setText(SP);
@@ -168,7 +159,7 @@ void Weapon_Skill_Shower::start() {
   };
   for (const Raise& raise : raises) {
     for (int skill : raise.skills) {
-      if (!owns(raise.weaponClass, skill)) continue;
+      if (!ownsClassSkill(raise.weaponClass, skill)) continue;
       for (const Ref<Image>& bar : raise.bars) bar->setFill(bar->fill + raise.step);
     }
   }

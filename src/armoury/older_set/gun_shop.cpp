@@ -1,4 +1,4 @@
-#include "armoury/older/gun_shop.h"
+#include "armoury/older_set/gun_shop.h"
 
 #include "armoury/keys.h"
 #include "platform/store/preferences.h"

@@ -1,8 +1,7 @@
-#include "armoury/cards/secondary_card.h"
+#include "armoury/older_set/secondary_card.h"
 
-#include "armoury/keys.h"
+#include "armoury/older_set/class_skills.h"
 #include "platform/core/strings.h"
-#include "platform/store/preferences.h"
 #include "platform/ui/text.h"
 
 namespace shabgard {
@@ -12,26 +11,20 @@ constexpr const char* kPower = "قدرت تير: ";
 constexpr const char* kRounds = "تعداد تير: ";
 constexpr const char* kSpeed = "سرعت تير: ";
 
-int owned(std::string_view weaponClass, std::initializer_list<int> skills) {
-  int count = 0;
-  for (int skill : skills) count += prefs().isSet(keys::classSkill(weaponClass, skill));
-  return count;
-}
-
 }  // namespace
 
 void weapon2_power_shower::start() {
-  dmgbow = 27 + 2 * owned("bow", {3, 6, 9, 12});
-  dmgsh = 48 + 4 * owned("fr", {2});
-  dmgmw = 18 + 2 * owned("mw", {3, 6, 9, 12});
-  dmgdmp = 55 + 2 * owned("dmp", {1});
-  dmgsham = 24 + 2 * owned("dmp", {6});
-  speedbow = 110 + 10 * owned("bow", {2});
-  ammosh = 7 + owned("fr", {8});
-  ammomw = 19 + owned("mw", {1, 4, 7});
-  ammobow = 13 + owned("mw", {10}) + owned("bow", {1, 4, 7, 10});
-  ammodmp = 8 + owned("dmp", {3});
-  ammosham = 15 + 2 * owned("dmp", {8});
+  dmgbow = 27 + 2 * ownedClassSkills("bow", {3, 6, 9, 12});
+  dmgsh = 48 + 4 * ownedClassSkills("fr", {2});
+  dmgmw = 18 + 2 * ownedClassSkills("mw", {3, 6, 9, 12});
+  dmgdmp = 55 + 2 * ownedClassSkills("dmp", {1});
+  dmgsham = 24 + 2 * ownedClassSkills("dmp", {6});
+  speedbow = 110 + 10 * ownedClassSkills("bow", {2});
+  ammosh = 7 + ownedClassSkills("fr", {8});
+  ammomw = 19 + ownedClassSkills("mw", {1, 4, 7});
+  ammobow = 13 + ownedClassSkills("mw", {10}) + ownedClassSkills("bow", {1, 4, 7, 10});
+  ammodmp = 8 + ownedClassSkills("dmp", {3});
+  ammosham = 15 + 2 * ownedClassSkills("dmp", {8});
 
   bowdmg->setText(concat(kPower, dmgbow));
   bowammo->setText(concat(kRounds, ammobow));

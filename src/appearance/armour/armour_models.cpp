@@ -1,4 +1,4 @@
-#include "appearance/armor/armor_models.h"
+#include "appearance/armour/armour_models.h"
 
 #include "platform/content/reading.h"
 

@@ -1,7 +1,7 @@
-#include "appearance/armor/armor_screen.h"
+#include "appearance/armour/armour_screen.h"
 
-#include "appearance/armor/armor_models.h"
-#include "appearance/armor/weight_panel.h"
+#include "appearance/armour/armour_models.h"
+#include "appearance/armour/weight_panel.h"
 #include "appearance/keys.h"
 #include "appearance/look/look_applier.h"
 #include "platform/content/table.h"
