@@ -1,5 +1,5 @@
-// soak: whether memory stays flat over a long fight and over many scene changes. It prints the resident
-// memory as the run goes on, in MiB.
+// soak: whether memory stays flat over a long fight and over many scene changes. As the run goes on it prints
+// the resident size and the heap in use, in MiB, and the objects in the world.
 //
 //     build/soak horde MINUTES            simulated minutes of the horde mode, stage after stage
 //     build/soak fight MINUTES ENEMIES    simulated minutes of a fight in which the fallen are replaced
@@ -89,9 +89,10 @@ void scenes(int changes) {
 
   std::printf("changes  resident_MiB  heap_MiB  objects\n");
   for (int change = 0; change <= changes; ++change) {
-    if (change % 20 == 0)
-      std::printf("%7d  %12.1f  %8.1f  %7d\n", change, residentMiB(), heapMiB(), objects()),
-          std::fflush(stdout);
+    if (change % 20 == 0) {
+      std::printf("%7d  %12.1f  %8.1f  %7d\n", change, residentMiB(), heapMiB(), objects());
+      std::fflush(stdout);
+    }
     if (change == changes) break;
     // Every other change goes back to the menu, as a player does.
     driver.execute("scene " + (change % 2 ? "menu" : names[(change / 2) % names.size()]));
