@@ -28,7 +28,7 @@ void RAGDoll_Cut::Detaching() {
   Raggdoll->show();
   if (auto* body = object().getInChildren<Body>())
     body->addForce({static_cast<float>(b), static_cast<float>(a)});
-  after(kDetachedSeconds, [this] { removeComponent(); });
+  object().destroy(kDetachedSeconds);
 }
 
 void oncollisen_ragdoll::start() {

@@ -7,7 +7,8 @@ namespace shabgard {
 
 class Sound;
 
-/// A piece of an enemy that comes off at its death: its sprite gives way to loose parts, which fall.
+/// A piece of an enemy that comes off at its death: its sprite gives way to loose parts, which fall and
+/// are gone a minute later.
 class RAGDoll_Cut : public Component {
  public:
   int a = 0, b = 0;      ///< The upward and the sideways force of the fall.

@@ -147,6 +147,12 @@ TEST_F(EnemyTest, AHordeKillPaysOrbsAndTheCorpseGoes) {
   play("wait 12.1\nexpect count EnemyBase == 0");
 }
 
+TEST_F(EnemyTest, AFallenFightersWeaponLiesAMinuteAndThenGoes) {
+  meet("swordsman").takeBlow(500);
+  play("wait 1\nexpect count oncollisen_ragdoll == 1\nwait 58\nexpect count oncollisen_ragdoll == 1");
+  play("wait 2\nexpect count oncollisen_ragdoll == 0");
+}
+
 TEST_F(EnemyTest, ADeathWatcherFiresOnce) {
   meet("archer", 60, "ondeath: {sec: 1, thishappend: [playermovement.takedamagemohit 5]}").takeBlow(500);
   play("wait 0.9");
