@@ -1,0 +1,149 @@
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/content/files.h"
+#include "platform/content/reading.h"
+#include "platform/core/strings.h"
+#include "platform/scene/lookup.h"
+#include "platform/scene/object.h"
+#include "platform/text/text_layout.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout/measure.h"
+#include "platform/ui/layout/placement.h"
+#include "platform/ui/text.h"
+#include "platform/ui/touch/hit_test.h"
+#include "support/game_test.h"
+
+namespace shabgard {
+namespace {
+
+// The kit's smallest readable text and the smallest target a thumb hits, in canvas units.
+constexpr float kSmallestText = 30;
+constexpr float kSmallestTarget = 96;
+
+/// Phone screens from the squarest to the widest that the canvas fits.
+const struct {
+  const char* shape;
+  Vec2 pixels;
+} kScreens[] = {{"16:9", {1280, 720}}, {"4:3", {960, 720}}, {"21:9", {1680, 720}}};
+
+/// A text as it is drawn, after shrinking to fit, in canvas units; and a control's touch area.
+struct Measured {
+  float text = kSmallestText;
+  Vec2 target{kSmallestTarget, kSmallestTarget};
+};
+
+Measured measure(const Placed& placed, float unit) {
+  Measured measured;
+  const float scale = std::sqrt(std::abs(placed.frame.determinant())) / unit;
+  if (const Text* text = enabledOn<Text>(*placed.object); text && !trim(text->text).empty()) {
+    measured.text = text->layOut(placed.size)->size * scale;
+  }
+  measured.target = (placed.size + Vec2{2, 2} * rectOf(*placed.object).reach) * scale;
+  return measured;
+}
+
+/// What is too small on the screen as it stands now: every shown text, also in rows scrolled out of view,
+/// and every control that a finger can press, there or once it is scrolled to.
+/// Each fault is listed with the shapes of screen that show it.
+using Faults = std::map<std::string, std::set<std::string>>;
+
+Faults faultsOnScreen() {
+  Faults faults;
+  for (const auto& [shape, pixels] : kScreens) {
+    const float unit = canvasScale(pixels);
+    const std::vector<Placed> screen = placeScreen(pixels);
+    std::map<const Object*, const Placed*> inView;
+    for (const Placed& placed : screen) inView[placed.object] = &placed;
+    for (const Text* text : all<Text>()) {
+      const auto placed = placeOnScreen(text->object(), pixels);
+      if (!placed || placed->tint.a <= 0.01f) continue;
+      if (const float size = measure(*placed, unit).text; size < kSmallestText - 0.5f) {
+        faults[concat(text->object().path(), ": \"", text->text, "\" at ", static_cast<int>(std::lround(size)),
+                      " units in a box of ", static_cast<int>(placed->size.x), " x ",
+                      static_cast<int>(placed->size.y))] .insert(shape);
+      }
+    }
+    std::set<const Object*> controls;
+    for (const PointerTarget* target : all<PointerTarget>()) {
+      if (target->enabled()) controls.insert(&target->object());
+    }
+    for (const Object* object : controls) {
+      std::optional<Placed> placed;
+      if (const auto seen = inView.find(object); seen == inView.end()) {
+        placed = placeOnScreen(*object, pixels);
+      } else if (controlAt(screen, seen->second->frame.origin) == seen->second) {
+        placed = *seen->second;
+      }
+      if (!placed || placed->tint.a <= 0.01f) continue;
+      if (const Vec2 target = measure(*placed, unit).target; std::min(target.x, target.y) < kSmallestTarget - 0.5f) {
+        faults[concat(object->path(), ": a target of ", static_cast<int>(std::lround(target.x)), " x ",
+                      static_cast<int>(std::lround(target.y)), " units")] .insert(shape);
+      }
+    }
+  }
+  return faults;
+}
+
+/// The tabs that stand on the screen now.
+std::vector<Button*> tabsShown() {
+  std::vector<Button*> tabs;
+  for (Button* button : all<Button>()) {
+    const Image* image = button->object().get<Image>();
+    if (image && image->picture.name() == "ui/kit/tab") tabs.push_back(button);
+  }
+  return tabs;
+}
+
+using ScreenLook = GameTest;
+
+// Every page and screen that the menu's table leads to, as a player opens it.
+TEST_F(ScreenLook, TextsAndTargetsAreLargeEnoughEverywhereInTheMenu) {
+  play("scene menu\nwait 1");
+  Faults faults = faultsOnScreen();
+  const auto look = [&faults] {
+    for (const auto& [fault, shapes] : faultsOnScreen()) faults[fault].insert(shapes.begin(), shapes.end());
+  };
+  std::set<std::string> groups;
+  for (const Node& row : loadContent("tables/flow/menu.yaml").items()) {
+    const std::string place = row["in"].valueOr<std::string>("");
+    if (!row["screen"] || place.empty()) continue;
+    std::string way = "scene menu\n";
+    if (place != "column" && place != "corner") {
+      way += concat("tap Open", place, "\nwait 1\n");
+      if (groups.insert(place).second) {
+        play(way);
+        look();
+      }
+    }
+    play(concat(way, "tap Open", row.required("name").text(), "\nwait 1"));
+    look();
+    // Each tab, and the tabs that those show in turn.
+    std::set<Button*> visited;
+    for (bool more = true; more;) {
+      more = false;
+      for (Button* tab : tabsShown()) {
+        if (!visited.insert(tab).second) continue;
+        tab->activate();
+        play("wait 0.6");
+        look();
+        more = true;
+        break;
+      }
+    }
+  }
+  for (const auto& [fault, shapes] : faults) {
+    std::string where;
+    for (const std::string& shape : shapes) where += " " + shape;
+    ADD_FAILURE() << fault << " at" << where;
+  }
+}
+
+}  // namespace
+}  // namespace shabgard
