@@ -145,5 +145,37 @@ TEST_F(ScreenLook, TextsAndTargetsAreLargeEnoughEverywhereInTheMenu) {
   }
 }
 
+// The controls and counters of a level, its pause panel and the screens that this opens, and the camp's.
+TEST_F(ScreenLook, TextsAndTargetsAreLargeEnoughInALevelAndTheCamp) {
+  Faults faults;
+  const auto look = [&faults] {
+    for (const auto& [fault, shapes] : faultsOnScreen()) faults[fault].insert(shapes.begin(), shapes.end());
+  };
+  for (const char* scene : {"lvl1", "base"}) {
+    play(concat("scene ", scene, "\nwait 2"));
+    look();
+    play("tap PauseButton\nwait 0.6");
+    look();
+    for (const char* way : {"OpenSettings", "OpenHelp", "OpenChallenges", "OpenSkills"}) {
+      play(concat("tap ", way, "\nwait 0.6"));
+      look();
+      play("key back\nwait 0.3");
+    }
+  }
+  // The camp's buildings open as the hero walks up to them; here each is shown in turn.
+  play("key back\nwait 0.3");
+  for (const auto& building : findByName("CampScreens")->children()) {
+    building->show();
+    play("wait 3");  // the duel's cards are dealt by then
+    look();
+    building->hide();
+  }
+  for (const auto& [fault, shapes] : faults) {
+    std::string where;
+    for (const std::string& shape : shapes) where += " " + shape;
+    ADD_FAILURE() << fault << " at" << where;
+  }
+}
+
 }  // namespace
 }  // namespace shabgard
