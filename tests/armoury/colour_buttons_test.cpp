@@ -36,7 +36,8 @@ Buttons buttonsOf(std::string_view letter) {
   Buttons buttons;
   for (const Node& row : loadContent("tables/armoury/swatches.yaml").items()) {
     if (row["kind"].text() != letter) continue;
-    buttons[row["button"].as<int>()] = {row["cover"].as<int>(), row["colour"].as<int>(), row["material"].text()};
+    buttons[row["button"].as<int>()] = {row["cover"].as<int>(), row["colour"].as<int>(),
+                                        row["material"].text()};
   }
   return buttons;
 }
@@ -65,8 +66,8 @@ TEST_F(ColourButtons, NoTwoThatAWeaponShowsTogetherShareAFinish) {
         std::set<std::string> seen;
         for (const auto& [number, button] : buttons) {
           if (!covers.contains(button.cover)) continue;
-          EXPECT_TRUE(seen.insert(button.finish).second)
-              << letter << " model " << model << " rarity " << rarity << " shows " << button.finish << " twice";
+          EXPECT_TRUE(seen.insert(button.finish).second) << letter << " model " << model << " rarity "
+                                                         << rarity << " shows " << button.finish << " twice";
         }
       }
     }

@@ -49,11 +49,11 @@ Measured measure(const Placed& placed, float unit) {
   return measured;
 }
 
-/// What is too small on the screen as it stands now: every shown text, also in rows scrolled out of view,
-/// and every control that a finger can press, there or once it is scrolled to.
-/// Each fault is listed with the shapes of screen that show it.
+/// Each fault, with the shapes of screen that show it.
 using Faults = std::map<std::string, std::set<std::string>>;
 
+/// What is too small or dead on the screen as it stands now: every shown text, also in rows scrolled out of
+/// view, and every control that a finger can press, there or once it is scrolled to.
 Faults faultsOnScreen() {
   Faults faults;
   for (const auto& [shape, pixels] : kScreens) {
@@ -65,9 +65,10 @@ Faults faultsOnScreen() {
       const auto placed = placeOnScreen(text->object(), pixels);
       if (!placed || placed->tint.a <= 0.01f) continue;
       if (const float size = measure(*placed, unit).text; size < kSmallestText - 0.5f) {
-        faults[concat(text->object().path(), ": \"", text->text, "\" at ", static_cast<int>(std::lround(size)),
-                      " units in a box of ", static_cast<int>(placed->size.x), " x ",
-                      static_cast<int>(placed->size.y))] .insert(shape);
+        faults[concat(text->object().path(), ": \"", text->text, "\" at ",
+                      static_cast<int>(std::lround(size)), " units in a box of ",
+                      static_cast<int>(placed->size.x), " x ", static_cast<int>(placed->size.y))]
+            .insert(shape);
       }
     }
     std::set<const Object*> controls;
@@ -82,9 +83,15 @@ Faults faultsOnScreen() {
         placed = *seen->second;
       }
       if (!placed || placed->tint.a <= 0.01f) continue;
-      if (const Vec2 target = measure(*placed, unit).target; std::min(target.x, target.y) < kSmallestTarget - 0.5f) {
+      if (const Button* button = enabledOn<Button>(*object);
+          button && button->interactive && button->click.empty()) {
+        faults[concat(object->path(), ": a button that does nothing")].insert(shape);
+      }
+      if (const Vec2 target = measure(*placed, unit).target;
+          std::min(target.x, target.y) < kSmallestTarget - 0.5f) {
         faults[concat(object->path(), ": a target of ", static_cast<int>(std::lround(target.x)), " x ",
-                      static_cast<int>(std::lround(target.y)), " units")] .insert(shape);
+                      static_cast<int>(std::lround(target.y)), " units")]
+            .insert(shape);
       }
     }
   }
@@ -104,7 +111,7 @@ std::vector<Button*> tabsShown() {
 using ScreenLook = GameTest;
 
 // Every page and screen that the menu's table leads to, as a player opens it.
-TEST_F(ScreenLook, TextsAndTargetsAreLargeEnoughEverywhereInTheMenu) {
+TEST_F(ScreenLook, TextsTargetsAndButtonsAreSoundEverywhereInTheMenu) {
   play("scene menu\nwait 1");
   Faults faults = faultsOnScreen();
   const auto look = [&faults] {
@@ -146,7 +153,7 @@ TEST_F(ScreenLook, TextsAndTargetsAreLargeEnoughEverywhereInTheMenu) {
 }
 
 // The controls and counters of a level, its pause panel and the screens that this opens, and the camp's.
-TEST_F(ScreenLook, TextsAndTargetsAreLargeEnoughInALevelAndTheCamp) {
+TEST_F(ScreenLook, TextsTargetsAndButtonsAreSoundInALevelAndTheCamp) {
   Faults faults;
   const auto look = [&faults] {
     for (const auto& [fault, shapes] : faultsOnScreen()) faults[fault].insert(shapes.begin(), shapes.end());
