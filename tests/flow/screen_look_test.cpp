@@ -108,15 +108,29 @@ std::vector<Button*> tabsShown() {
   return tabs;
 }
 
-using ScreenLook = GameTest;
+/// Gathers the faults of every screen looked at, and reports each once at the end.
+class ScreenLook : public GameTest {
+ protected:
+  void look() {
+    for (const auto& [fault, shapes] : faultsOnScreen()) faults_[fault].insert(shapes.begin(), shapes.end());
+  }
+
+  ~ScreenLook() override {
+    for (const auto& [fault, shapes] : faults_) {
+      std::string where;
+      for (const std::string& shape : shapes) where += " " + shape;
+      ADD_FAILURE() << fault << " at" << where;
+    }
+  }
+
+ private:
+  Faults faults_;
+};
 
 // Every page and screen that the menu's table leads to, as a player opens it.
 TEST_F(ScreenLook, TextsTargetsAndButtonsAreSoundEverywhereInTheMenu) {
   play("scene menu\nwait 1");
-  Faults faults = faultsOnScreen();
-  const auto look = [&faults] {
-    for (const auto& [fault, shapes] : faultsOnScreen()) faults[fault].insert(shapes.begin(), shapes.end());
-  };
+  look();
   std::set<std::string> groups;
   for (const Node& row : loadContent("tables/flow/menu.yaml").items()) {
     const std::string place = row["in"].valueOr<std::string>("");
@@ -145,19 +159,15 @@ TEST_F(ScreenLook, TextsTargetsAndButtonsAreSoundEverywhereInTheMenu) {
       }
     }
   }
-  for (const auto& [fault, shapes] : faults) {
-    std::string where;
-    for (const std::string& shape : shapes) where += " " + shape;
-    ADD_FAILURE() << fault << " at" << where;
-  }
 }
 
-// The controls and counters of a level, its pause panel and the screens that this opens, and the camp's.
-TEST_F(ScreenLook, TextsTargetsAndButtonsAreSoundInALevelAndTheCamp) {
-  Faults faults;
-  const auto look = [&faults] {
-    for (const auto& [fault, shapes] : faultsOnScreen()) faults[fault].insert(shapes.begin(), shapes.end());
-  };
+// The first screen, the pack gate and the ending; the controls and counters of a level, its pause panel and
+// the screens that this opens, and the camp's.
+TEST_F(ScreenLook, TextsTargetsAndButtonsAreSoundOutsideTheMenu) {
+  for (const char* scene : {"start", "buy", "ending"}) {
+    play(concat("scene ", scene, "\nwait 1"));
+    look();
+  }
   for (const char* scene : {"lvl1", "base"}) {
     play(concat("scene ", scene, "\nwait 2"));
     look();
@@ -176,11 +186,6 @@ TEST_F(ScreenLook, TextsTargetsAndButtonsAreSoundInALevelAndTheCamp) {
     play("wait 3");  // the duel's cards are dealt by then
     look();
     building->hide();
-  }
-  for (const auto& [fault, shapes] : faults) {
-    std::string where;
-    for (const std::string& shape : shapes) where += " " + shape;
-    ADD_FAILURE() << fault << " at" << where;
   }
 }
 
