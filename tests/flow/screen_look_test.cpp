@@ -49,6 +49,16 @@ Measured measure(const Placed& placed, float unit) {
   return measured;
 }
 
+/// Whether a letter of the text is drawn as the empty box of a font that lacks it.
+bool hasMissingLetter(const Text& text, Vec2 box) {
+  for (const ShapedLine& line : text.layOut(box)->lines) {
+    for (const ShapedGlyph& glyph : line.glyphs) {
+      if (glyph.glyph.index == 0 && glyph.advance > 0) return true;
+    }
+  }
+  return false;
+}
+
 /// Each fault, with the shapes of screen that show it.
 using Faults = std::map<std::string, std::set<std::string>>;
 
@@ -64,6 +74,10 @@ Faults faultsOnScreen() {
     for (const Text* text : all<Text>()) {
       const auto placed = placeOnScreen(text->object(), pixels);
       if (!placed || placed->tint.a <= 0.01f) continue;
+      if (hasMissingLetter(*text, placed->size)) {
+        faults[concat(text->object().path(), ": \"", text->text, "\" has a letter that no font draws")]
+            .insert(shape);
+      }
       if (const float size = measure(*placed, unit).text; size < kSmallestText - 0.5f) {
         faults[concat(text->object().path(), ": \"", text->text, "\" at ",
                       static_cast<int>(std::lround(size)), " units in a box of ",
