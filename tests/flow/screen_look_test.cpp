@@ -62,8 +62,8 @@ bool hasMissingLetter(const Text& text, Vec2 box) {
 /// Each fault, with the shapes of screen that show it.
 using Faults = std::map<std::string, std::set<std::string>>;
 
-/// What is too small or dead on the screen as it stands now: every shown text, also in rows scrolled out of
-/// view, and every control that a finger can press, there or once it is scrolled to.
+/// What is too small, dead or missing on the screen as it stands now: every shown text, also in rows scrolled
+/// out of view, every picture in view, and every control that a finger can press, there or once scrolled to.
 Faults faultsOnScreen() {
   Faults faults;
   for (const auto& [shape, pixels] : kScreens) {
@@ -83,6 +83,14 @@ Faults faultsOnScreen() {
                       static_cast<int>(std::lround(size)), " units in a box of ",
                       static_cast<int>(placed->size.x), " x ", static_cast<int>(placed->size.y))]
             .insert(shape);
+      }
+    }
+    // An image that was given no picture and no colour stands in for art that is missing.
+    for (const Placed& placed : screen) {
+      const Image* image = enabledOn<Image>(*placed.object);
+      if (!image || image->picture || placed.tint.a <= 0.01f || placed.clip.empty()) continue;
+      if (image->color.a > 0.9f && image->color.r > 0.9f && image->color.g > 0.9f && image->color.b > 0.9f) {
+        faults[concat(placed.object->path(), ": a white box")].insert(shape);
       }
     }
     std::set<const Object*> controls;
