@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -10,6 +11,7 @@
 #include "platform/core/strings.h"
 #include "platform/scene/lookup.h"
 #include "platform/scene/object.h"
+#include "platform/scene/world.h"
 #include "platform/text/text_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -209,6 +211,38 @@ TEST_F(ScreenLook, TextsTargetsAndButtonsAreSoundOutsideTheMenu) {
     look();
     building->hide();
   }
+}
+
+// The dialogs that the menu's screens open on a purchase, an error or a question, each shown over its screen.
+TEST_F(ScreenLook, TextsTargetsAndButtonsAreSoundInTheMenusDialogs) {
+  using Place = std::vector<size_t>;  // Child indices from a top object down, which a reload keeps.
+  const auto objectAt = [](const Place& place) {
+    Object* object = world().tops()[place[0]].get();
+    for (size_t i = 1; i < place.size(); ++i) object = object->children()[place[i]].get();
+    return object;
+  };
+  play("scene menu\nwait 1");
+  std::vector<Place> dialogs;
+  Place place;
+  std::function<void(const Object&)> gather = [&](const Object& object) {
+    if (object.get<Canvas>() && object.child("Window") && !object.activeSelf()) dialogs.push_back(place);
+    for (size_t i = 0; i < object.children().size(); ++i) {
+      place.push_back(i);
+      gather(*object.children()[i]);
+      place.pop_back();
+    }
+  };
+  for (size_t i = 0; i < world().tops().size(); ++i) {
+    place = {i};
+    gather(*world().tops()[i]);
+  }
+  for (const Place& dialog : dialogs) {
+    play("scene menu\nwait 0.5");
+    for (Object* object = objectAt(dialog); object; object = object->parent()) object->show();
+    play("wait 0.6");
+    look();
+  }
+  EXPECT_GT(dialogs.size(), 10u);
 }
 
 }  // namespace
