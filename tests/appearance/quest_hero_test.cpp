@@ -52,5 +52,13 @@ TEST_F(QuestHeroTest, TheSkinTappedInTheShowcaseIsMarkedAndPlaysBothOfHisMission
   }
 }
 
+TEST_F(QuestHeroTest, AStoredSkinThatIsNoneOfHisPlaysAsTheFirst) {
+  for (const int stored : {-1, 3, 1000}) {
+    prefs().set(keys::questHeroSkin, stored);
+    play("scene lvlside1\nwait 1");
+    EXPECT_EQ(playingHead(), "hero/quest/ranger/head") << stored;
+  }
+}
+
 }  // namespace
 }  // namespace shabgard

@@ -7,6 +7,7 @@
 #include "armoury/keys.h"
 #include "armoury/loadout/loadout_screen.h"
 #include "armoury/loadout/weapon_kinds.h"
+#include "platform/content/files.h"
 #include "platform/content/table.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/lookup.h"
@@ -97,6 +98,15 @@ const std::map<std::string, int> kStones = {
     {"chest10_item24", 17}, {"chest11_item49", 18}, {"chest12_item48", 19},
     {"chest12_item49", 20}, {"chest13_item48", 21}, {"chest13_item49", 22}};
 
+/// Whether a colour id is one of the finishes after the models' blocks, which the buttons of any gun store.
+bool spareFinish(WeaponKind kind, int colour) {
+  const char* table = kind == WeaponKind::MainGun  ? "tables/appearance/main_gun_colors.yaml"
+                      : kind == WeaponKind::Pistol ? "tables/appearance/pistol_colors.yaml"
+                                                   : "tables/appearance/sword_colors.yaml";
+  const Node::Items& rows = loadContent(table).items();
+  return colour >= 0 && colour < static_cast<int>(rows.size()) && rows[colour]["model"].text() == "design";
+}
+
 TEST_F(ChestPictures, EveryChestRewardShowsThePictureOfWhatItOpens) {
   const std::pair<const char*, List<Picture> CHEST_MNG::*> lists[] = {
       {"wep", &CHEST_MNG::rewimg_wep},       {"cloth", &CHEST_MNG::rewimg_cloth},
@@ -140,8 +150,9 @@ TEST_F(ChestPictures, EveryChestRewardShowsThePictureOfWhatItOpens) {
             const auto kind = static_cast<WeaponKind>(entry.list[0]);
             const std::optional<int> gun = gunUncovering(picture, kind, entry.index);
             ASSERT_TRUE(gun);
-            // The colour that it stores is one of that gun's own block.
+            // The colour that it stores is one of that gun's own block, or a finish that no block has.
             const int colour = colourButton(kind, entry.index).get<color_custom>()->HELMET_COLOR;
+            if (spareFinish(kind, colour)) continue;
             EXPECT_GE(colour, loadoutModel(kind, *gun)->firstColour);
             if (const LoadoutModel* next = loadoutModel(kind, *gun + 1)) {
               EXPECT_LT(colour, next->firstColour);

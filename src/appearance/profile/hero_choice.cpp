@@ -54,7 +54,10 @@ void questmanskinshow::skinset3() { prefs().set(keys::questHeroSkin, 2); }
 void questmanskinshow::start() { showOnly({skin1, skin2, skin3}, prefs().get(keys::questHeroSkin)); }
 
 void questmanplshow::start() {
+  // A stored skin that is none of his, as a damaged or foreign save holds, dresses him as the first: a side
+  // mission without its hero could not be played.
   a = prefs().get(keys::questHeroSkin);
+  if (!skin.has(a)) a = 0;
   const Ref<Object> made = skin[a].spawnAt(parent);
   if (Vec2::atAngle(rot).x < 0) made->setScale(made->scale() * Vec2{-1, 1});
 
