@@ -48,13 +48,13 @@ TEST_F(CampaignTest, TheMapOpensAndMarksThePlacesOfItsLevels) {
   play("scene menu\ntap OpenMap");
 
   const levelmanager& map = *find<levelmanager>();
-  ASSERT_EQ(map.level.count(), 57);
+  ASSERT_EQ(map.level.count(), 56);
   ASSERT_EQ(map.lvlbuy.count(), 10);
   std::vector<int> open;
   for (int lock = 0; lock < map.level.count(); ++lock) {
     if (!map.level[lock]->activeSelf()) open.push_back(lock + 1);
   }
-  EXPECT_EQ(open, (std::vector{1, 21, 33, 41, 44, 57}));  // Side mission 4 has its place after camp 40.
+  EXPECT_EQ(open, (std::vector{1, 21, 33, 41, 56}));
   for (int i = 0; i < map.lvlbuy.count(); ++i) EXPECT_EQ(map.lvlbuy[i]->activeSelf(), i / 2 != 2) << i;
   EXPECT_EQ(map.veryhard[0]->get<Image>()->color, Color::bytes(255, 255, 0));
   EXPECT_EQ(map.veryhard[42]->get<Image>()->color, Color::bytes(255, 0, 0));
