@@ -114,9 +114,7 @@ void Physics::step(float seconds) {
   the.show(1);
 
   the.contacts.addCollisions(the.world);
-  for (const ShapeLink* link : the.shapes.places()) {
-    if (link && link->shape.trigger) the.contacts.addOverlaps(*link, the.world, the.rules);
-  }
+  the.contacts.addOverlaps(the.shapes.places(), the.world, the.rules);
   the.contacts.report();
 }
 
