@@ -33,8 +33,9 @@ void tellBoth(Shape& first, Shape& second, Hook hook) {
 /// What an earlier contact of the frame has disabled or destroyed touches nothing more.
 bool present(const Shape& shape) { return shape.live() && !shape.object().doomed(); }
 
-/// Layers whose pieces number no more than this are walked rather than searched for in Box2D's tree: the
-/// enemies' sight and reach see only the hero's few shapes, but are wide enough to take in a crowd.
+/// A trigger whose partner layers hold no more pieces than this tests them one by one rather than search
+/// Box2D's tree: the enemies' sight and reach meet only the hero's few shapes, but are wide enough to take in
+/// a crowd.
 constexpr int kFewPieces = 24;
 /// In metres, around a piece that is walked to: more than the tolerance of Box2D's overlap tests, so that
 /// walking finds all that the tree would have.
