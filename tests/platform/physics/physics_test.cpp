@@ -167,6 +167,24 @@ TEST_F(PhysicsTest, TriggersMeetEveryKindOfBodyAndTellShapeAndBody) {
   EXPECT_EQ(zone.ended.back(), "Aura");
 }
 
+// As a head does on a walking figure.
+TEST_F(PhysicsTest, ATriggerThatMovesOnItsBodyMeetsAndIsFoundWhereItIsNow) {
+  place("{name: Lamp, layer: heroZone, at: [0, 8], Box: {size: [60, 2], trigger: true}}");
+  Object& walker = place(R"({Body: {gravityScale: 0},
+      children: [{name: Head, layer: PLAYER, Circle: {radius: 1, trigger: true}, Feeler: {}}]})");
+  walker.get<Body>()->setVelocity({3, 0});
+  Object& head = *walker.child("Head");
+  const Feeler& feeler = *head.get<Feeler>();
+  for (const float height : {2.f, 4.f, 6.5f, 7.5f, 4.f, 2.f}) {
+    head.setLocalPosition({0, height});
+    play("wait 0.1");
+    EXPECT_EQ(feeler.begun.size(), height < 6 && feeler.ended.empty() ? 0u : 1u) << height;
+  }
+  EXPECT_EQ(feeler.ended, Names{"Lamp"});
+  EXPECT_EQ(names(overlapCircle(head.position(), 0.5f, kAll)), Names{"Head"});
+  EXPECT_EQ(names(overlapCircle(head.position() + Vec2{0, 5.5f}, 0.5f, kAll)), Names{"Lamp"});
+}
+
 TEST_F(PhysicsTest, ABulletMeetsThinThingsInOrderAndStopsAtItsImpact) {
   place("{name: Far, layer: enemy, at: [25, 0], Box: {size: [0.1, 4]}}");
   place("{name: Near, layer: hitBox, at: [22, 0], Box: {size: [0.1, 4], trigger: true}}");

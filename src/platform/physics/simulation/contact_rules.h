@@ -15,6 +15,7 @@ class ContactRules : public b2ContactFilter, public b2ContactListener {
   ContactRules();
 
   bool meet(const ShapeLink& a, const ShapeLink& b) const { return partners_[a.layer()].has(b.layer()); }
+  LayerMask partners(int layer) const { return partners_[layer]; }
 
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void PreSolve(b2Contact* contact, const b2Manifold* before) override;

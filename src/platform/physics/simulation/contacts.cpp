@@ -33,6 +33,14 @@ void tellBoth(Shape& first, Shape& second, Hook hook) {
 /// What an earlier contact of the frame has disabled or destroyed touches nothing more.
 bool present(const Shape& shape) { return shape.live() && !shape.object().doomed(); }
 
+/// A trigger whose partner layers hold no more pieces than this tests them one by one rather than search
+/// Box2D's tree: the enemies' sight and reach meet only the hero's few shapes, but are wide enough to take in
+/// a crowd.
+constexpr int kFewPieces = 24;
+/// In metres, around a piece that is walked to: more than the tolerance of Box2D's overlap tests, so that
+/// walking finds all that the tree would have.
+constexpr float kPieceMargin = 2 * b2_polygonRadius;
+
 bool isBullet(const ShapeLink& link) {
   return link.shape.trigger && link.owner() && link.owner()->body.bullet;
 }
@@ -71,6 +79,45 @@ void Contacts::addCollisions(b2World& world) {
   }
 }
 
+void Contacts::addOverlaps(const std::vector<ShapeLink*>& shapes, const b2World& world,
+                           const ContactRules& rules) {
+  for (auto& links : onLayer_) links.clear();
+  piecesOnLayer_.fill(0);
+  for (const ShapeLink* link : shapes) {
+    if (!link || link->fixtures().empty()) continue;
+    onLayer_[link->layer()].push_back(link);
+    piecesOnLayer_[link->layer()] += static_cast<int>(link->fixtures().size());
+  }
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    partnerPieces_[layer] = 0;
+    for (int other = 0; other < kLayerCount; ++other) {
+      if (rules.partners(layer).has(other)) partnerPieces_[layer] += piecesOnLayer_[other];
+    }
+  }
+  for (const ShapeLink* link : shapes) {
+    if (link && link->shape.trigger) addOverlaps(*link, world, rules);
+  }
+}
+
+template <class Visit>
+void Contacts::forPartnersNear(const ShapeLink& trigger, const b2World& world, const b2AABB& bounds,
+                               LayerMask partners, Visit visit) const {
+  if (partnerPieces_[trigger.layer()] > kFewPieces) return forPiecesNear(world, bounds, visit);
+  b2AABB reach = bounds;
+  reach.lowerBound -= {kPieceMargin, kPieceMargin};
+  reach.upperBound += {kPieceMargin, kPieceMargin};
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    if (!partners.has(layer)) continue;
+    for (const ShapeLink* link : onLayer_[layer]) {
+      for (const b2Fixture* piece : link->fixtures()) {
+        if (piece->GetType() == b2Shape::e_chain) continue;
+        if (b2TestOverlap(reach, boundsOf(*piece->GetShape(), piece->GetBody()->GetTransform())))
+          visit(*piece);
+      }
+    }
+  }
+}
+
 void Contacts::addOverlaps(const ShapeLink& trigger, const b2World& world, const ContactRules& rules) {
   const bool bullet = isBullet(trigger);
   for (const b2Fixture* fixture : trigger.fixtures()) {
@@ -80,7 +127,7 @@ void Contacts::addOverlaps(const ShapeLink& trigger, const b2World& world, const
     b2AABB reach = boundsOf(form, pose);
     if (bullet) reach.Combine(boundsOf(form, from));
 
-    forPiecesNear(world, reach, [&](const b2Fixture& piece) {
+    forPartnersNear(trigger, world, reach, rules.partners(trigger.layer()), [&](const b2Fixture& piece) {
       const ShapeLink& other = ShapeLink::of(piece);
       // Equal owners also rule out two parts of the scenery.
       if (other.owner() == trigger.owner() || !rules.meet(trigger, other) || ShapeLink::isLedge(piece))

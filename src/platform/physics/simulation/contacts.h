@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/physics/simulation/contact_rules.h"
@@ -11,7 +12,8 @@ namespace shabgard {
 class Contacts {
  public:
   void addCollisions(b2World& world);
-  void addOverlaps(const ShapeLink& trigger, const b2World& world, const ContactRules& rules);
+  /// What each trigger among `shapes`, the shapes in the world, lies over.
+  void addOverlaps(const std::vector<ShapeLink*>& shapes, const b2World& world, const ContactRules& rules);
   /// Reports the pairs added since the last call.
   void report();
   void forget(const Shape& shape);
@@ -30,9 +32,20 @@ class Contacts {
     bool operator<(const Pair& other) const;
   };
 
+  void addOverlaps(const ShapeLink& trigger, const b2World& world, const ContactRules& rules);
+  /// Visits the pieces on the layers that `trigger` meets that may reach into `bounds`, by walking those
+  /// layers when they hold few pieces, and else by asking Box2D.
+  template <class Visit>
+  void forPartnersNear(const ShapeLink& trigger, const b2World& world, const b2AABB& bounds,
+                       LayerMask partners, Visit visit) const;
   Pair& add(const ShapeLink& a, const ShapeLink& b, bool trigger);
   static void begin(const Pair& pair);
 
+  /// The shapes in the world on each layer, and the number of their pieces; gathered for each step.
+  std::array<std::vector<const ShapeLink*>, kLayerCount> onLayer_;
+  std::array<int, kLayerCount> piecesOnLayer_{};
+  /// Of the pieces on the layers that each layer meets.
+  std::array<int, kLayerCount> partnerPieces_{};
   std::vector<Pair> last_;
   std::vector<Pair> found_;
 };

@@ -75,8 +75,10 @@ class ShapeLink {
   }
   static bool isLedge(const b2Fixture& fixture) { return fixture.GetFilterData().groupIndex == kLedgeGroup; }
 
-  /// Takes over all changes to the shape, which now belongs to `owner`, or with none to the scenery.
-  void refresh(BodyLink* owner, Geometry& scratch);
+  /// Takes over all changes to the shape, which now belongs to `owner`, or with none to the scenery. With
+  /// `beforeStep`, a trigger that has only moved on its body may keep its fixtures, whose places in the
+  /// broad phase the step then brings up to date; returns whether it did.
+  bool refresh(BodyLink* owner, Geometry& scratch, bool beforeStep = false);
   /// Leaves the world until the next `refresh`.
   void release();
 
@@ -99,6 +101,8 @@ class ShapeLink {
   };
 
   void build();
+  /// Moves the fixtures to `frame` in place, when they are circles, as a head's are.
+  bool reshape(const Affine& frame);
   void addPiece(const Piece& piece);
   void addOutline(const std::vector<Vec2>& outline);
   void addFixture(const b2Shape& form, bool solid, bool ledge);

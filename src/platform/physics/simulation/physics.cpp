@@ -19,6 +19,8 @@ struct Physics::State {
   State() {
     world.SetContactFilter(&rules);
     world.SetContactListener(&rules);
+    const b2BodyDef nowhere;
+    cue = world.CreateBody(&nowhere);
   }
 
   template <class Visit>
@@ -42,6 +44,9 @@ struct Physics::State {
 
   ContactRules rules;
   b2World world{toMetres({0, -Body::kGravity})};
+  /// A body without fixtures. Placing it makes Box2D look for new contacts at the start of the next step,
+  /// as making a fixture does, so that a trigger that moves in place leaves the timing of contacts as it was.
+  b2Body* cue = nullptr;
   Roster<BodyLink> bodies;
   Roster<ShapeLink> shapes;
   std::vector<Ref<Shape>> unplaced;
@@ -104,9 +109,13 @@ void Physics::step(float seconds) {
   the.shapes.compact();
   the.unplaced.clear();
   the.followObjects();
+  bool movedInPlace = false;
   for (ShapeLink* link : the.shapes.places()) {
-    if (link) refresh(link->shape);
+    if (!link) continue;
+    const Body* body = link->shape.body();
+    movedInPlace |= link->refresh(body ? body->link_ : nullptr, the.scratch, true);
   }
+  if (movedInPlace) the.cue->SetTransform(b2Vec2_zero, 0);
 
   the.forBodies([](BodyLink& link) { link.beforeStep(); });
   the.world.Step(seconds, kVelocityIterations, kPositionIterations);
@@ -114,9 +123,7 @@ void Physics::step(float seconds) {
   the.show(1);
 
   the.contacts.addCollisions(the.world);
-  for (const ShapeLink* link : the.shapes.places()) {
-    if (link && link->shape.trigger) the.contacts.addOverlaps(*link, the.world, the.rules);
-  }
+  the.contacts.addOverlaps(the.shapes.places(), the.world, the.rules);
   the.contacts.report();
 }
 

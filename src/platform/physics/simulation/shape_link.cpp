@@ -49,7 +49,7 @@ void ShapeLink::release() {
   owner_ = nullptr;
 }
 
-void ShapeLink::refresh(BodyLink* owner, Geometry& scratch) {
+bool ShapeLink::refresh(BodyLink* owner, Geometry& scratch, bool beforeStep) {
   const Object& object = shape.object();
   const Pose pose = Pose::of(owner ? owner->body.object() : object);
   Affine inWorld = object.toWorld();
@@ -70,6 +70,13 @@ void ShapeLink::refresh(BodyLink* owner, Geometry& scratch) {
   layer_ = object.layer();
   reversed_ = shape.reversed;
 
+  // Box2D makes no contacts for a trigger, so its fixtures matter only to the broad phase, which a step
+  // updates for the bodies that it moves. Rebuilding them would make the step pair them anew.
+  const bool inPlace =
+      stale && beforeStep && owner == owner_ && surface == surface_ && scratch == geometry_ && reshape(frame);
+  if (inPlace) {
+    stale = false;
+  }
   if (stale) {
     release();
     owner_ = owner;
@@ -81,12 +88,13 @@ void ShapeLink::refresh(BodyLink* owner, Geometry& scratch) {
     wakeNeighbours();
     solver_->SetTransform(toMetres(pose.position), toRadians(pose.angle));
   } else if (!refiltered) {
-    return;
+    return inPlace;
   }
   if (refiltered) {
     for (b2Fixture* fixture : fixtures_) fixture->Refilter();
   }
   wakeNeighbours();
+  return inPlace;
 }
 
 void ShapeLink::build() {
@@ -101,6 +109,29 @@ void ShapeLink::build() {
   for (const Piece& piece : geometry_.pieces) addPiece(piece);
   for (const std::vector<Vec2>& outline : geometry_.outlines) addOutline(outline);
   if (fixtures_.empty()) release();  // scaled down to nothing
+}
+
+bool ShapeLink::reshape(const Affine& frame) {
+  if (!surface_.trigger || !owner_ || !geometry_.outlines.empty() ||
+      geometry_.pieces.size() != fixtures_.size() || solver_->GetType() == b2_staticBody ||
+      !solver_->IsAwake() || !solver_->IsEnabled()) {
+    return false;
+  }
+  const float scale = std::max(frame.xAxis.length(), frame.yAxis.length()) / kUnitsPerMetre;
+  for (std::size_t i = 0; i < fixtures_.size(); ++i) {
+    const Piece& piece = geometry_.pieces[i];
+    if (piece.count != 1 || piece.radius * scale <= 0 || fixtures_[i]->GetType() != b2Shape::e_circle) {
+      return false;
+    }
+  }
+  for (std::size_t i = 0; i < fixtures_.size(); ++i) {
+    const Piece& piece = geometry_.pieces[i];
+    auto& circle = *static_cast<b2CircleShape*>(fixtures_[i]->GetShape());
+    circle.m_p = toMetres(frame.point(piece.points[0]));
+    circle.m_radius = piece.radius * scale;
+  }
+  frame_ = frame;
+  return true;
 }
 
 void ShapeLink::addPiece(const Piece& piece) {

@@ -58,6 +58,10 @@ class Painter::Polygon {
 
   /// Keeps what lies on the `side` (1 above, -1 below) of `limit` along one axis.
   void cut(float Vec2::*axis, float limit, float side) {
+    if (std::all_of(corners_, corners_ + count_,
+                    [&](const Corner& corner) { return (corner.at.*axis - limit) * side >= 0; })) {
+      return;  // as most tiles and quads are
+    }
     const Polygon whole = *this;
     count_ = 0;
     for (int i = 0; i < whole.count_; ++i) {
