@@ -1,0 +1,170 @@
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+
+#include "drive/driver.h"
+#include "platform/clock/random.h"
+#include "platform/store/preferences.h"
+#include "rewards/achievements/quest_tracker.h"
+#include "rewards/keys.h"
+#include "sturdiness/wander.h"
+
+namespace shabgard {
+namespace {
+
+constexpr int kPrice = 500, kSlots = 25, kPurse = kPrice * kSlots;
+constexpr const char* kChest = "chest1";
+/// How long a game may take to start and reach the shop, or to buy the next chest, under the sanitizers
+/// on a busy machine.
+constexpr int kPatientMilliseconds = 120'000;
+/// What a game tells the test through its pipe.
+constexpr char kReady = 'r', kBought = 'b', kEmptied = 'e';
+
+/// The chest's slots that purchases have given.
+int slotsOwned(const Preferences& store) {
+  int owned = 0;
+  for (int slot = 0; slot < kSlots; ++slot) owned += store.isSet(keys::chestSlot(kChest, slot, "t"));
+  return owned;
+}
+
+Driver startOn(const std::string& save, std::ostream& ignored) {
+  EngineOptions options = driverOptions();
+  options.savePath = save;
+  return Driver(options, 60, ignored);
+}
+
+/// Runs a game for the first time on the save, and gives it the coins for every chest.
+[[noreturn]] void firstRun(const std::string& save) {
+  std::ostringstream ignored;
+  Driver game = startOn(save, ignored);
+  game.execute("pref int " + std::string(keys::coins.name()) + " " + std::to_string(kPurse));
+  game.frames(1);
+  _exit(prefs().flush() ? 0 : 1);
+}
+
+/// The pipes between the test and a game: the game tells of each purchase, and waits to be told to make it.
+struct Pipes {
+  int tell[2], go[2];
+};
+
+/// Goes to the chest shop as a player does, then buys the first chest each time that it is told to, until it
+/// is killed or the chest is empty.
+[[noreturn]] void buyUntilKilled(const std::string& save, const Pipes& pipes) {
+  close(pipes.tell[0]);
+  close(pipes.go[1]);
+  std::ostringstream ignored;
+  Driver game = startOn(save, ignored);
+  const auto tell = [&](char what) {
+    if (write(pipes.tell[1], &what, 1) != 1) _exit(3);
+  };
+  try {
+    game.execute("scene menu");
+    game.execute("wait 0.5");
+    // From the game's second start on, an offer greets the player, who closes it.
+    try {
+      game.execute("tap Promotion/Close");
+    } catch (const std::exception&) {
+    }
+    for (const char* line : {"tap Home/Dock/OpenShop", "tap OpenChests", "wait 0.3"}) game.execute(line);
+    tell(kReady);
+    for (char go; read(pipes.go[0], &go, 1) == 1;) {
+      game.execute("tap Chest1/BuyWithCoins");
+      game.execute("wait 0.05");
+      if (prefs().get(keys::chestOpens(kChest)) == kSlots) {
+        tell(prefs().flush() ? kEmptied : 0);
+        break;
+      }
+      game.execute("tap Reward/Take");
+      game.execute("wait 0.3");
+      tell(kBought);
+    }
+    _exit(0);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s\n", failure.what());
+    _exit(2);
+  }
+}
+
+/// Waits for the next word from a game; 0 when it ended or kept silent too long.
+char heard(int pipe) {
+  pollfd waiting{.fd = pipe, .events = POLLIN};
+  char what = 0;
+  if (poll(&waiting, 1, kPatientMilliseconds) != 1 || read(pipe, &what, 1) != 1) return 0;
+  return what;
+}
+
+using Clock = std::chrono::steady_clock;
+
+/// The game, killed at seeded instants of its purchases, comes back each time with every payment matched by
+/// its reward and no purchase lost. The test's process has no threads when it forks the games.
+TEST(KilledPurchase, NoPaymentLandsWithoutItsReward) {
+  TemporaryFolder folder;
+  const std::string save = folder.file("save.db");
+  // A game that ended early is noticed by the word that it no longer reads.
+  signal(SIGPIPE, SIG_IGN);
+  if (const pid_t game = fork(); game == 0) firstRun(save);
+  else {
+    int status = 1;
+    waitpid(game, &status, 0);
+    ASSERT_EQ(status, 0);
+  }
+
+  Random random(7);
+  int bought = 0;
+  bool emptied = false;
+  Clock::duration purchase{};  ///< How long one purchase takes, from the word to the next one.
+  const int rounds = walkLength(6, 40);
+  for (int round = 0; round < rounds && !emptied && !testing::Test::HasFailure(); ++round) {
+    SCOPED_TRACE("in game " + std::to_string(round + 1));
+    Pipes pipes;
+    ASSERT_EQ(pipe(pipes.tell), 0);
+    ASSERT_EQ(pipe(pipes.go), 0);
+    const pid_t game = fork();
+    if (game == 0) buyUntilKilled(save, pipes);
+    close(pipes.tell[1]);
+    close(pipes.go[0]);
+    const auto go = [&] {
+      const char word = 'g';
+      return write(pipes.go[1], &word, 1) == 1;
+    };
+
+    // One to three whole purchases, then a kill at an instant of the next one, its frame and its save among them.
+    const bool ready = heard(pipes.tell[0]) == kReady;
+    EXPECT_TRUE(ready) << "the game did not reach the shop";
+    for (int purchases = random.between(1, 4); ready && purchases > 0 && !emptied && !testing::Test::HasFailure();
+         --purchases) {
+      const Clock::time_point asked = Clock::now();
+      const char word = go() ? heard(pipes.tell[0]) : 0;
+      purchase = Clock::now() - asked;
+      emptied = word == kEmptied;
+      EXPECT_TRUE(word == kBought || emptied) << "the game failed to buy";
+    }
+    if (ready && !emptied && go()) {
+      const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(purchase).count();
+      usleep(random.between(0, static_cast<int>(micros)));
+    }
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    close(pipes.tell[0]);
+    close(pipes.go[1]);
+
+    const Preferences store(save);
+    const int opens = store.get(keys::chestOpens(kChest));
+    EXPECT_GE(store.get(keys::coins), 0);
+    EXPECT_EQ(store.get(keys::coins) + kPrice * opens,
+              kPurse + kCoinsPerAchievement * store.get(keys::achievementsReached));
+    EXPECT_EQ(slotsOwned(store), opens);
+    EXPECT_EQ(store.get(keys::chestsOpened), opens);
+    EXPECT_GE(opens, bought);
+    bought = opens;
+  }
+  EXPECT_GT(bought, 0);
+}
+
+}  // namespace
+}  // namespace shabgard
