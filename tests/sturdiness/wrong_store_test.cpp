@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <map>
 
 #include "platform/store/preferences.h"
 #include "sturdiness/wander.h"
@@ -60,37 +61,44 @@ const Filling kFillings[] = {
      }},
 };
 
-/// Every shipped scene opened on a save in which each key that the scenes write holds something it should
-/// not: the game is started on that save, and each scene is entered with the whole save spoilt afresh.
+/// Every shipped scene opened on a save in which each key that play writes holds something it should not:
+/// the game is started on that save, and each scene is entered with the whole save spoilt afresh, the keys
+/// that the walks before it wrote among them.
 class WrongStore : public WanderTest, public testing::WithParamInterface<int> {
  protected:
-  void spoil(const std::vector<StoredKey>& keys) {
-    for (const StoredKey& key : keys) kFillings[GetParam()].spoil(key);
+  /// Adds the keys of the save that are new, with the kinds that play gave them.
+  void learnKeys() {
+    ASSERT_TRUE(prefs().flush());
+    for (StoredKey& key : keysIn(save)) keys.try_emplace(key.name, std::move(key));
+  }
+  void spoil() {
+    for (const auto& [name, key] : keys) kFillings[GetParam()].spoil(key);
     // The purses start at zero whatever the filling, so that any debt is the game's own.
     for (const IntKey& purse : kPurses) prefs().set(purse, 0);
   }
 
   TemporaryFolder folder;
   std::string save = folder.file("save.db");
+  std::map<std::string, StoredKey> keys;
 };
 
 TEST_P(WrongStore, NoSceneCrashesTrapsOrOverspends) {
   SCOPED_TRACE(kFillings[GetParam()].name);
-  // The keys that the scenes write, from a first visit of each.
+  // First the keys that the scenes write as they open.
   restart(save);
   const std::vector<std::string> scenes = shippedScenes();
   for (const std::string& scene : scenes) play("scene " + scene + "\nwait 0.2");
-  ASSERT_TRUE(prefs().flush());
-  const std::vector<StoredKey> keys = keysIn(save);
+  learnKeys();
   ASSERT_GT(keys.size(), 50u);
 
-  spoil(keys);
+  spoil();
   ASSERT_TRUE(prefs().flush());
   restart(save);
   const int actions = walkLength(4, 30);
   for (std::size_t i = 0; i < scenes.size() && !HasFatalFailure(); ++i) {
-    spoil(keys);
+    spoil();
     wander(scenes[i], actions, 100 * GetParam() + i + 1);
+    learnKeys();
   }
 }
 
