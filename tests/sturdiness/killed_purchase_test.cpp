@@ -107,12 +107,11 @@ TEST(KilledPurchase, NoPaymentLandsWithoutItsReward) {
   const std::string save = folder.file("save.db");
   // A game that ended early is noticed by the word that it no longer reads.
   signal(SIGPIPE, SIG_IGN);
-  if (const pid_t game = fork(); game == 0) firstRun(save);
-  else {
-    int status = 1;
-    waitpid(game, &status, 0);
-    ASSERT_EQ(status, 0);
-  }
+  const pid_t first = fork();
+  if (first == 0) firstRun(save);
+  int status = 1;
+  waitpid(first, &status, 0);
+  ASSERT_EQ(status, 0);
 
   Random random(7);
   int bought = 0;
@@ -133,11 +132,11 @@ TEST(KilledPurchase, NoPaymentLandsWithoutItsReward) {
       return write(pipes.go[1], &word, 1) == 1;
     };
 
-    // One to three whole purchases, then a kill at an instant of the next one, its frame and its save among them.
+    // One to three whole purchases, then a kill at some instant of the next, its frame and save among them.
     const bool ready = heard(pipes.tell[0]) == kReady;
     EXPECT_TRUE(ready) << "the game did not reach the shop";
-    for (int purchases = random.between(1, 4); ready && purchases > 0 && !emptied && !testing::Test::HasFailure();
-         --purchases) {
+    for (int purchases = random.between(1, 4);
+         ready && purchases > 0 && !emptied && !testing::Test::HasFailure(); --purchases) {
       const Clock::time_point asked = Clock::now();
       const char word = go() ? heard(pipes.tell[0]) : 0;
       purchase = Clock::now() - asked;

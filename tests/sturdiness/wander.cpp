@@ -21,8 +21,9 @@ constexpr long long kWanderingFinger = 7;
 
 }  // namespace
 
-const std::vector<IntKey> kPurses = {keys::coins,     keys::gems,           keys::orbs,       keys::skillPoints,
-                                     keys::campCoins, keys::achievementGems, keys::eventTokens};
+const std::vector<IntKey> kPurses = {keys::coins,       keys::gems,      keys::orbs,
+                                     keys::skillPoints, keys::campCoins, keys::achievementGems,
+                                     keys::eventTokens};
 
 int walkLength(int shortForm, int longForm) { return std::getenv("LONG_WALKS") ? longForm : shortForm; }
 
@@ -61,7 +62,8 @@ void WanderTest::act(Random& random) {
   } else if (choice < 9) {
     if (findByTag("joystick")) {
       done = "a push of the stick";
-      play("stick " + std::to_string(random.between(-1.f, 1.f)) + " " + std::to_string(random.between(-1.f, 1.f)));
+      play("stick " + std::to_string(random.between(-1.f, 1.f)) + " " +
+           std::to_string(random.between(-1.f, 1.f)));
       frames(random.between(5, 60));
       play("stick 0 0");
     }

@@ -19,15 +19,16 @@ struct StoredKey {
 
 /// The keys of a save and the kinds of their values.
 std::vector<StoredKey> keysIn(const std::string& save) {
+  constexpr const char* kQuery = "SELECT key, typeof(value) FROM preferences";
   std::vector<StoredKey> keys;
   sqlite3* database = nullptr;
   sqlite3_stmt* rows = nullptr;
   if (sqlite3_open_v2(save.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-      sqlite3_prepare_v2(database, "SELECT key, typeof(value) FROM preferences", -1, &rows, nullptr) == SQLITE_OK) {
+      sqlite3_prepare_v2(database, kQuery, -1, &rows, nullptr) == SQLITE_OK) {
     while (sqlite3_step(rows) == SQLITE_ROW) {
       const std::string kind = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
-      keys.push_back({reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)),
-                      kind == "integer" ? Kind::Int : kind == "real" ? Kind::Float : Kind::Text});
+      const Kind as = kind == "integer" ? Kind::Int : kind == "real" ? Kind::Float : Kind::Text;
+      keys.push_back({reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)), as});
     }
   }
   sqlite3_finalize(rows);
