@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <sstream>
@@ -17,8 +18,21 @@
 namespace shabgard {
 namespace {
 
-constexpr int kPrice = 500, kSlots = 25, kPurse = kPrice * kSlots;
-constexpr const char* kChest = "chest1";
+/// A chest of the shop, and the purse that pays for it.
+struct Sale {
+  char word;  ///< What the test tells a game to buy it.
+  const char* button;
+  const char* chest;
+  IntKey purse;
+  int price;
+  int start;  ///< What the purse holds at first: enough for every slot.
+};
+
+constexpr int kSlots = 25;
+const Sale kSales[] = {
+    {'c', "Chest1/BuyWithCoins", "chest1", keys::coins, 500, 500 * kSlots},
+    {'g', "Chest2/BuyWithGems", "chest2", keys::gems, 39, 39 * kSlots},
+};
 /// How long a game may take to start and reach the shop, or to buy the next chest, under the sanitizers
 /// on a busy machine.
 constexpr int kPatientMilliseconds = 120'000;
@@ -26,9 +40,9 @@ constexpr int kPatientMilliseconds = 120'000;
 constexpr char kReady = 'r', kBought = 'b', kEmptied = 'e';
 
 /// The chest's slots that purchases have given.
-int slotsOwned(const Preferences& store) {
+int slotsOwned(const Preferences& store, const Sale& sale) {
   int owned = 0;
-  for (int slot = 0; slot < kSlots; ++slot) owned += store.isSet(keys::chestSlot(kChest, slot, "t"));
+  for (int slot = 0; slot < kSlots; ++slot) owned += store.isSet(keys::chestSlot(sale.chest, slot, "t"));
   return owned;
 }
 
@@ -38,11 +52,11 @@ Driver startOn(const std::string& save, std::ostream& ignored) {
   return Driver(options, 60, ignored);
 }
 
-/// Runs a game for the first time on the save, and gives it the coins for every chest.
+/// Runs a game for the first time on the save, and fills its purses.
 [[noreturn]] void firstRun(const std::string& save) {
   std::ostringstream ignored;
   Driver game = startOn(save, ignored);
-  game.execute("pref int " + std::string(keys::coins.name()) + " " + std::to_string(kPurse));
+  for (const Sale& sale : kSales) prefs().set(sale.purse, sale.start);
   game.frames(1);
   _exit(prefs().flush() ? 0 : 1);
 }
@@ -52,8 +66,8 @@ struct Pipes {
   int tell[2], go[2];
 };
 
-/// Goes to the chest shop as a player does, then buys the first chest each time that it is told to, until it
-/// is killed or the chest is empty.
+/// Goes to the chest shop as a player does, then buys the chest that it is told to each time, until it is
+/// killed or that chest is empty.
 [[noreturn]] void buyUntilKilled(const std::string& save, const Pipes& pipes) {
   close(pipes.tell[0]);
   close(pipes.go[1]);
@@ -72,10 +86,11 @@ struct Pipes {
     }
     for (const char* line : {"tap Home/Dock/OpenShop", "tap OpenChests", "wait 0.3"}) game.execute(line);
     tell(kReady);
-    for (char go; read(pipes.go[0], &go, 1) == 1;) {
-      game.execute("tap Chest1/BuyWithCoins");
+    for (char word; read(pipes.go[0], &word, 1) == 1;) {
+      const Sale& sale = *std::ranges::find(kSales, word, &Sale::word);
+      game.execute(std::string("tap ") + sale.button);
       game.execute("wait 0.05");
-      if (prefs().get(keys::chestOpens(kChest)) == kSlots) {
+      if (prefs().get(keys::chestOpens(sale.chest)) == kSlots) {
         tell(prefs().flush() ? kEmptied : 0);
         break;
       }
@@ -127,10 +142,7 @@ TEST(KilledPurchase, NoPaymentLandsWithoutItsReward) {
     if (game == 0) buyUntilKilled(save, pipes);
     close(pipes.tell[1]);
     close(pipes.go[0]);
-    const auto go = [&] {
-      const char word = 'g';
-      return write(pipes.go[1], &word, 1) == 1;
-    };
+    const auto go = [&] { return write(pipes.go[1], &kSales[random.between(0, 2)].word, 1) == 1; };
 
     // One to three whole purchases, then a kill at some instant of the next, its frame and save among them.
     const bool ready = heard(pipes.tell[0]) == kReady;
@@ -153,11 +165,19 @@ TEST(KilledPurchase, NoPaymentLandsWithoutItsReward) {
     close(pipes.go[1]);
 
     const Preferences store(save);
-    const int opens = store.get(keys::chestOpens(kChest));
-    EXPECT_GE(store.get(keys::coins), 0);
-    EXPECT_EQ(store.get(keys::coins) + kPrice * opens,
-              kPurse + kCoinsPerAchievement * store.get(keys::achievementsReached));
-    EXPECT_EQ(slotsOwned(store), opens);
+    int opens = 0;
+    for (const Sale& sale : kSales) {
+      SCOPED_TRACE(sale.chest);
+      const int opened = store.get(keys::chestOpens(sale.chest));
+      // The achievements for opening chests pay coins.
+      const int earned = sale.purse.name() == keys::coins.name()
+                             ? kCoinsPerAchievement * store.get(keys::achievementsReached)
+                             : 0;
+      EXPECT_GE(store.get(sale.purse), 0);
+      EXPECT_EQ(store.get(sale.purse) + sale.price * opened, sale.start + earned);
+      EXPECT_EQ(slotsOwned(store, sale), opened);
+      opens += opened;
+    }
     EXPECT_EQ(store.get(keys::chestsOpened), opens);
     EXPECT_GE(opens, bought);
     bought = opens;
