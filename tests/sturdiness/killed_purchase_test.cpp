@@ -142,7 +142,9 @@ TEST(KilledPurchase, NoPaymentLandsWithoutItsReward) {
     if (game == 0) buyUntilKilled(save, pipes);
     close(pipes.tell[1]);
     close(pipes.go[0]);
-    const auto go = [&] { return write(pipes.go[1], &kSales[random.between(0, 2)].word, 1) == 1; };
+    const auto go = [&] {
+      return write(pipes.go[1], &kSales[random.between(0, static_cast<int>(std::size(kSales)))].word, 1) == 1;
+    };
 
     // One to three whole purchases, then a kill at some instant of the next, its frame and save among them.
     const bool ready = heard(pipes.tell[0]) == kReady;
