@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <set>
 
@@ -87,6 +88,15 @@ TEST_F(DailyChallenges, AChallengeFinishesOnceItsCounterHasGrownByItsTarget) {
   EXPECT_TRUE(done(1));
   // An empty slot never finishes, so the day's bonus is not paid.
   EXPECT_FALSE(prefs().isSet(keys::allChallengesPaid));
+}
+
+TEST_F(DailyChallenges, ABaseAtTheTopOfItsRangeAsASpoiltSaveMayHoldLeavesTheChallengeOpen) {
+  give(1, keys::kNoChallenge, keys::kNoChallenge);
+  prefs().setFlag(keys::challengeBaseTaken(0));
+  prefs().set(keys::challengeBase(0), INT_MAX);
+  prefs().set(keys::kills, INT_MAX);
+  kill();
+  EXPECT_FALSE(done(0));
 }
 
 TEST_F(DailyChallenges, ThreeChallengesFinishedTogetherPayThriceAndTheBonusOnce) {

@@ -74,7 +74,7 @@ class MutatedReplies : public WanderTest, public testing::WithParamInterface<int
 TEST_P(MutatedReplies, NeitherCrashNorDebtNorADeadEnd) {
   server.serveGame();
   Random random(GetParam() + 1);
-  for (int round = 0; round < 4 && !HasFatalFailure(); ++round) {
+  for (int round = 0, rounds = walkLength(4, 20); round < rounds && !HasFatalFailure(); ++round) {
     for (const auto& [path, reply] : soundReplies()) server.answer(path, mutated(reply, random));
     play("pref string user rostam");
     wander("menu", 20, GetParam() * 10 + round + 1);

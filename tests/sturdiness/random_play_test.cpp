@@ -13,7 +13,7 @@ TEST_P(RandomPlay, NoSceneCrashesTrapsOrOverspends) {
   const std::vector<std::string> scenes = shippedScenes();
   ASSERT_GT(scenes.size(), 3u);
   for (std::size_t i = GetParam(); i < scenes.size() && !HasFatalFailure(); i += kShares) {
-    wander(scenes[i], 60, i + 1);
+    wander(scenes[i], walkLength(60, 300), i + 1);
   }
 }
 

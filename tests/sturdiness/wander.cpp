@@ -1,5 +1,6 @@
 #include "sturdiness/wander.h"
 
+#include <cstdlib>
 #include <sstream>
 
 #include "drive/controls.h"
@@ -13,15 +14,18 @@
 namespace shabgard {
 namespace {
 
-/// Every purse that a price is paid from.
-constexpr IntKey kPurses[] = {keys::coins,     keys::gems,           keys::orbs,       keys::skillPoints,
-                              keys::campCoins, keys::achievementGems, keys::eventTokens};
 /// How long a screen may show nothing to press (a fade, a loading screen, a story's line) before it counts
 /// as a dead end.
 constexpr int kPatientFrames = 60 * 20;
 constexpr long long kWanderingFinger = 7;
 
 }  // namespace
+
+const std::vector<IntKey> kPurses = {keys::coins,       keys::gems,      keys::orbs,
+                                     keys::skillPoints, keys::campCoins, keys::achievementGems,
+                                     keys::eventTokens};
+
+int walkLength(int shortForm, int longForm) { return std::getenv("LONG_WALKS") ? longForm : shortForm; }
 
 std::vector<std::string> WanderTest::shippedScenes() {
   std::vector<std::string> names;
@@ -58,7 +62,8 @@ void WanderTest::act(Random& random) {
   } else if (choice < 9) {
     if (findByTag("joystick")) {
       done = "a push of the stick";
-      play("stick " + std::to_string(random.between(-1.f, 1.f)) + " " + std::to_string(random.between(-1.f, 1.f)));
+      play("stick " + std::to_string(random.between(-1.f, 1.f)) + " " +
+           std::to_string(random.between(-1.f, 1.f)));
       frames(random.between(5, 60));
       play("stick 0 0");
     }

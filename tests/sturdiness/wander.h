@@ -4,9 +4,16 @@
 #include <vector>
 
 #include "platform/clock/random.h"
+#include "platform/store/key.h"
 #include "support/game_test.h"
 
 namespace shabgard {
+
+/// Every purse that a price is paid from.
+extern const std::vector<IntKey> kPurses;
+
+/// How long a walk is: its short form, or with LONG_WALKS set in the environment its long one.
+int walkLength(int shortForm, int longForm);
 
 /// The game played by a careless hand: seeded random taps on whatever a finger can press, pushes of the
 /// stick and the back key, with the rules that hold whatever is pressed checked after each of them.

@@ -8,6 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/scenes.h"
 #include "platform/store/preferences.h"
+#include "platform/ui/touch/touches.h"
 
 namespace shabgard {
 
@@ -23,7 +24,8 @@ void mainmenu::mainmenu1() {
 }
 
 void backbtnmenu::update() {
-  if (!input().keyPressed(Key::Back)) return;
+  // A dialog open over the page, such as an offer, takes the back key for its own close button.
+  if (!input().keyPressed(Key::Back) || touches().takesKey(Key::Back)) return;
   panelActive->show();
   panelDActive->hide();
   AUDIO->play();

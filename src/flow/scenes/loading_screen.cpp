@@ -27,7 +27,8 @@ void LOADING::LoadScene(std::string scenename) {
 }
 
 Routine LOADING::BeginLoad(std::string scenename) {
-  co_await wait(kCoverSeconds);
+  // In real time, so that a game left while paused still leaves.
+  co_await waitRealTime(kCoverSeconds);
   operation = scenes().loadInBackground(scenename);
   // A way on that is not there yet leads back to the menu, rather than leaving the player behind the cover.
   if (operation.done()) operation = scenes().loadInBackground(kMenuScene);

@@ -98,6 +98,9 @@ void Engine::frame(double seconds) {
 void Engine::switchScene() {
   Facilities& the = *facilities_;
   if (!the.scenes.switchIfReady()) return;
+  // A scene begins at the usual pace, whatever pause or slowing the one before was left in.
+  the.time.scale = 1;
+  the.time.stepTime = GameTime::kNormalStep;
   the.screen.sceneChanged(the.scenes.currentName());
   the.world.startPending();
   moveCameras();

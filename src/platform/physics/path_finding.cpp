@@ -3,6 +3,7 @@
 #include "platform/physics/path_finding.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <queue>
 
@@ -44,6 +45,9 @@ bool blocked(Vec2 point, float clearance, LayerMask obstacles) {
 }  // namespace
 
 std::vector<Vec2> findPath(Vec2 from, Vec2 to, LayerMask obstacles, float clearance) {
+  // From or to nowhere, the costs would be no numbers and would never settle.
+  const auto somewhere = [](Vec2 point) { return std::isfinite(point.x) && std::isfinite(point.y); };
+  if (!somewhere(from) || !somewhere(to)) return {};
   // With less, two free neighbours could have a wall between them.
   clearance = std::max(clearance, kSpacing * 0.75f);
   const auto place = [&](Cell cell) {

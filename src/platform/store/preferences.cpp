@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <utility>
 
 #include "platform/store/save_writer.h"
@@ -40,7 +41,10 @@ Preferences::Preferences(const std::string& savePath) : state_(std::make_unique<
 Preferences::~Preferences() { flush(); }
 
 int Preferences::get(const IntKey& key) const { return state_->read<int>(key); }
-float Preferences::get(const FloatKey& key) const { return state_->read<float>(key); }
+float Preferences::get(const FloatKey& key) const {
+  const float value = state_->read<float>(key);
+  return std::isfinite(value) ? value : 0;
+}
 std::string Preferences::get(const StringKey& key) const { return state_->read<std::string>(key); }
 
 bool Preferences::has(const KeyName& key) const {

@@ -9,7 +9,8 @@
 namespace shabgard {
 
 /// The preference store, which holds all progress. Reads come from memory; the writes of one frame
-/// reach the disk together or not at all. A key never written, or holding another kind, reads as 0 or "".
+/// reach the disk together or not at all. A key never written, or holding another kind or a number that is
+/// not finite, reads as 0 or "".
 class Preferences : public Service<Preferences> {
  public:
   /// With no `savePath` nothing outlives the store.

@@ -10,7 +10,6 @@ namespace shabgard {
 
 namespace {
 
-constexpr int kCoinsPerAchievement = 50;
 constexpr int kSeasonGems = 40;
 
 }  // namespace

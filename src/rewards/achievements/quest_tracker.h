@@ -4,6 +4,8 @@
 
 namespace shabgard {
 
+inline constexpr int kCoinsPerAchievement = 50;
+
 /// The achievement tracker. It turns the counters of the store into achievements: each is reached once,
 /// sets its flag, pays 50 coins and raises a toast. The first tracker to start is kept across scenes; one
 /// in a later scene judges the general achievements once and removes itself. It also pays the ninth

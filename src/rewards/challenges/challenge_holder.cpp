@@ -1,5 +1,7 @@
 #include "rewards/challenges/challenge_holder.h"
 
+#include <cstdint>
+
 #include "flow/play/pause.h"
 #include "platform/store/preferences.h"
 #include "rewards/challenges/catalogue.h"
@@ -37,7 +39,10 @@ void Challenge::CHALLENGECOUNT() {
       prefs().set(keys::challengeBase(slot), prefs().get(challenge->counter));
       prefs().setFlag(keys::challengeBaseTaken(slot));
     }
-    if (prefs().get(challenge->counter) >= prefs().get(keys::challengeBase(slot)) + challenge->target) {
+    // Wide enough for any counter and base that a save may hold.
+    const std::int64_t gained =
+        std::int64_t{prefs().get(challenge->counter)} - prefs().get(keys::challengeBase(slot));
+    if (gained >= challenge->target) {
       prefs().setFlag(keys::challengeDone(slot));
       Coins();
     }

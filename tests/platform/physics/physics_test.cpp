@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "platform/physics/body.h"
 #include "platform/physics/path_finding.h"
@@ -228,6 +229,9 @@ TEST_F(PhysicsTest, APathLeadsAroundAWallButNotIntoASealedRoom) {
   EXPECT_EQ(path.back(), (Vec2{20, 3}));
   for (std::size_t i = 1; i < path.size(); ++i) EXPECT_FALSE(lineCast(path[i - 1], path[i], ground));
   EXPECT_TRUE(findPath({0, 3}, {36, 6}, ground).empty());
+  // A traveller flung out of the world finds no way rather than searching for ever.
+  EXPECT_TRUE(findPath({NAN, 3}, {20, 3}, ground).empty());
+  EXPECT_TRUE(findPath({0, 3}, {20, -INFINITY}, ground).empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -42,6 +43,18 @@ TEST_F(Store, KeepsValuesAndTheirKindsAcrossRuns) {
   EXPECT_EQ(store.get(FloatKey("changes")), 2);
   EXPECT_EQ(store.get(IntKey("changes")), 0);
   EXPECT_FALSE(store.has(kGoods));
+}
+
+TEST_F(Store, ReadsANumberThatIsNotFiniteAsNone) {
+  {
+    Preferences store(save);
+    store.set(FloatKey("fall"), -INFINITY);
+    store.set(FloatKey("rise"), INFINITY);
+    EXPECT_EQ(store.get(FloatKey("rise")), 0);
+  }
+  Preferences store(save);
+  EXPECT_EQ(store.get(FloatKey("fall")), 0);
+  EXPECT_EQ(store.add(FloatKey("rise"), 2), 2);
 }
 
 TEST_F(Store, HoldsWholeFramesWhenKilledAtAnyInstant) {
