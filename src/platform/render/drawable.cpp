@@ -65,7 +65,9 @@ void paintScene(const Painter& screen) {
   for (const auto& top : world().tops()) queue.add(*top);
   Painter lit = screen.within(worldToScreen(screen.screenSize()));
   lit.ambient = ambientLight();
-  queue.paint(lit, screen);
+  Painter overlays = screen;
+  overlays.layer = AtlasLayer::kScreen;
+  queue.paint(lit, overlays);
 }
 
 void DrawGroup::paint(const Painter& painter) {

@@ -55,6 +55,7 @@ void Screen::warm() {
   paintScene(painter);
   const Painter world = painter.within(worldToScreen(size_));
   for (const Object* prototype : Prototypes::current().all()) paintTree(*prototype, world);
+  atlas().settle(workspace_->list);
 }
 
 const DrawList& Screen::compose() {
@@ -64,6 +65,7 @@ const DrawList& Screen::compose() {
   const Camera* camera = mainCamera();
   list.background = premultiplied((camera ? camera->background : Camera::kUsualBackground).withAlpha(1));
   paintScene(Painter(list, atlas(), size_));
+  atlas().settle(list);
   if (atlasLimit_ == 0) atlasLimit_ = atlas().pixelCount() + kSparePixels;
   return list;
 }

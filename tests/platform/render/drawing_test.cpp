@@ -144,6 +144,7 @@ TEST_F(Drawing, NineSlicesKeepTheirBordersUnderAClip) {
 TEST(AtlasPacking, NoBitmapOverwritesAnother) {
   constexpr int kCount = 250;
   Atlas atlas;
+  atlas.limitPageSize(1024);
   DrawList list;
   const Painter painter(list, atlas, {kCount, 1});
   Random random;
@@ -154,6 +155,7 @@ TEST(AtlasPacking, NoBitmapOverwritesAnother) {
         painter.addBitmap(i, Bitmap(random.between(1, longest), random.between(1, 300), own));
     painter.draw(region, {{i * 1.f, 0}, {i + 1.f, 1}}, {});
   }
+  atlas.settle(list);
   SoftwareDisplay display;
   display.draw(list, atlas, kCount, 1);
   EXPECT_GT(atlas.pages().size(), 1u);
