@@ -52,9 +52,12 @@ void Screen::warm() {
   if (!find<FollowCamera>()) return;  // a menu can afford to draw its pages as they open
   Painter painter(workspace_->list, atlas(), size_);
   painter.warming = true;
+  atlas().gather();
   paintScene(painter);
   const Painter world = painter.within(worldToScreen(size_));
-  for (const Object* prototype : Prototypes::current().all()) paintTree(*prototype, world);
+  Painter overlays = painter;
+  overlays.layer = AtlasLayer::kScreen;
+  for (const Object* prototype : Prototypes::current().all()) paintTree(*prototype, world, overlays);
   atlas().settle(workspace_->list);
 }
 

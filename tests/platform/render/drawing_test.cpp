@@ -5,6 +5,7 @@
 #include "platform/render/painter.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/text.h"
 #include "support/game_test.h"
 
 namespace shabgard {
@@ -126,6 +127,25 @@ TEST_F(Drawing, AWarmedLevelIsOneBatchAndRasterisesNothingLater) {
     EXPECT_EQ(screen().compose().batches.size(), 1u);
     EXPECT_EQ(screen().atlas().pendingCount(), 0u);
   }
+}
+
+TEST_F(Drawing, AWarmedHudIsOneBatchAboveTheWorldAndRasterisesNothingWhenItChanges) {
+  place("FollowCamera: {}");
+  place("Sprite: {picture: swatches/disc}");
+  Object& hud = place(R"(
+    Canvas: {}
+    children:
+      - {Rect: {size: [400, 100]}, Image: {picture: swatches/square}, Text: {text: "30", size: 40, outline: 3}}
+      - {name: Hidden, active: false, Rect: {size: [300, 300]}, Image: {picture: swatches/halves}})");
+  screen().warm();
+  screen().capture();
+  EXPECT_EQ(screen().compose().batches.size(), 2u);
+
+  hud.children()[0]->get<Text>()->setText(1987);
+  hud.children()[1]->show();
+  frames(2);
+  EXPECT_EQ(screen().compose().batches.size(), 2u);
+  EXPECT_EQ(screen().atlas().pendingCount(), 0u);
 }
 
 TEST_F(Drawing, NineSlicesKeepTheirBordersUnderAClip) {

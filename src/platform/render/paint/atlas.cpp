@@ -14,12 +14,12 @@ namespace {
 
 constexpr int kLargestPage = 4096;
 /// Rows that a settled page keeps free beyond its content, for what comes later (a new number's glyphs).
-constexpr int kSpareRows = 128;
+constexpr int kSpareRows = 64;
 constexpr int kRowStep = 64;
 constexpr int kBitmapsPerThread = 4;
 /// Pixels that may be made and not yet handed to the display, so that a scene's load never holds all its
 /// bitmaps at once.
-constexpr size_t kMostPixelsInHand = 1 << 20;
+constexpr size_t kMostPixelsInHand = 4 << 20;
 
 /// Repeats the edge pixels once all round, so that filtering never reads a neighbour on the page.
 Bitmap withGutter(const Bitmap& bitmap) {
@@ -37,16 +37,49 @@ Bitmap withGutter(const Bitmap& bitmap) {
 }  // namespace
 
 Region Atlas::add(int width, int height, Maker maker, Layer layer) {
+  if (gathering_) {
+    gathered_.push_back(pending_.size());
+    pending_.push_back({{}, width + 2, height + 2, std::move(maker), layer});
+    return {-static_cast<int>(gathered_.size())};
+  }
   const Place place = findRoom(width + 2, height + 2, layer);
-  pending_.push_back({place, width + 2, height + 2, std::move(maker)});
+  pending_.push_back({place, width + 2, height + 2, std::move(maker), layer});
+  return regionAt(place, width, height);
+}
+
+Region Atlas::regionAt(Place place, int width, int height) const {
   const float across = pages_[place.page].width, down = pages_[place.page].height;
   return {place.page, (place.x + 1) / across, (place.y + 1) / down, (place.x + 1 + width) / across,
           (place.y + 1 + height) / down};
 }
 
+void Atlas::placeGathered() {
+  gathering_ = false;
+  if (gathered_.empty()) return;
+  std::vector<size_t> tallestFirst = gathered_;
+  std::stable_sort(tallestFirst.begin(), tallestFirst.end(), [this](size_t a, size_t b) {
+    return std::pair(pending_[a].height, pending_[a].width) >
+           std::pair(pending_[b].height, pending_[b].width);
+  });
+  for (const size_t index : tallestFirst) {
+    Pending& pending = pending_[index];
+    pending.place = findRoom(pending.width, pending.height, pending.layer);
+  }
+  // A token's page is minus its place in `gathered_`, counted from 1.
+  for (auto& layer : entries_) {
+    for (auto& [key, rasterisations] : layer) {
+      for (Entry& entry : rasterisations) {
+        if (entry.region.page >= 0) continue;
+        const Pending& pending = pending_[gathered_[static_cast<size_t>(-entry.region.page - 1)]];
+        entry.region = regionAt(pending.place, pending.width - 2, pending.height - 2);
+      }
+    }
+  }
+  gathered_.clear();
+}
+
 Atlas::Place Atlas::findRoom(int width, int height, Layer layer) {
-  // The screen's pictures are fewer, and a narrower page keeps a tall one from leaving a wide band empty.
-  const int across = layer == Layer::kScreen ? pageSize_ / 2 : pageSize_;
+  const int across = pageSize_;
   Place place{};
   if (width > across || height > pageSize_) {
     pages_.push_back({width, height});
@@ -103,6 +136,7 @@ bool Atlas::fitOnPage(int page, int width, int height, Place& place) {
 }
 
 void Atlas::settle(DrawList& list) {
+  placeGathered();
   for (int page = 0; page < static_cast<int>(pages_.size()); ++page) {
     if (!fills_[page].settled) settlePage(page, list);
   }
@@ -145,6 +179,7 @@ void Atlas::limitPageSize(int pixels) {
 void Atlas::upload(const std::function<void(const Upload&)>& receive) {
   // Most frames have nothing to rasterise, and counting the processors reads a file.
   if (pending_.empty()) return;
+  placeGathered();
   const auto make = [this](size_t index) {
     const Pending& pending = pending_[index];
     return Upload{pending.place.page, pending.place.x, pending.place.y, withGutter(pending.maker())};

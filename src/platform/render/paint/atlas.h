@@ -44,6 +44,10 @@ class Atlas {
   }
   Region add(int width, int height, Maker maker, Layer layer = Layer::kWorld);
 
+  /// From now until `settle`, what is added gets its place only then, all together and the tallest first,
+  /// which packs a page closer. Until then its region is only a token, kept in `entries` and drawn nowhere.
+  void gather() { gathering_ = true; }
+
   /// Gives each page opened since the last call the size that its content needs, with some rows to spare,
   /// and moves the regions on it to match: those that the atlas keeps and those already in `list`.
   void settle(DrawList& list);
@@ -81,9 +85,12 @@ class Atlas {
     Place place;
     int width, height;  ///< With the gutter.
     Maker maker;
+    Layer layer;
   };
 
   Place findRoom(int width, int height, Layer layer);
+  Region regionAt(Place place, int width, int height) const;
+  void placeGathered();
   bool fitOnPage(int page, int width, int height, Place& place);
   void settlePage(int page, DrawList& list);
 
@@ -91,6 +98,8 @@ class Atlas {
   std::vector<Page> pages_;
   std::vector<Fill> fills_;
   std::vector<Pending> pending_;
+  std::vector<size_t> gathered_;  ///< Indices into `pending_`.
+  bool gathering_ = false;
   int pageSize_ = 4096;
   int generation_ = 0;
 };
