@@ -204,15 +204,18 @@ void Atlas::upload(const std::function<void(const Upload&)>& receive) {
   std::mutex mutex;
   std::condition_variable changed;
   std::deque<Upload> made;
-  size_t next = 0, inHand = 0;
+  // `order[first, last)` waits. A helper takes the largest that fits in hand, else the smallest, so that the
+  // small ones go on while the large ones wait their turn.
+  size_t first = 0, last = count, inHand = 0;
+  const auto fits = [&](size_t index) {
+    return inHand == 0 || inHand + pixelsOf(index) <= kMostPixelsInHand;
+  };
   const auto work = [&] {
     std::unique_lock lock(mutex);
     for (;;) {
-      changed.wait(lock, [&] {
-        return next == count || inHand == 0 || inHand + pixelsOf(order[next]) <= kMostPixelsInHand;
-      });
-      if (next == count) return;
-      const size_t index = order[next++];
+      changed.wait(lock, [&] { return first == last || fits(order[first]) || fits(order[last - 1]); });
+      if (first == last) return;
+      const size_t index = fits(order[first]) ? order[first++] : order[--last];
       inHand += pixelsOf(index);
       lock.unlock();
       Upload upload = make(index);
