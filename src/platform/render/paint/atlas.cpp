@@ -19,7 +19,7 @@ constexpr int kRowStep = 64;
 constexpr int kBitmapsPerThread = 4;
 /// Pixels that may be made and not yet handed to the display, so that a scene's load never holds all its
 /// bitmaps at once.
-constexpr size_t kMostPixelsInHand = 2 << 20;
+constexpr size_t kMostPixelsInHand = 4 << 20;
 
 /// Repeats the edge pixels once all round, so that filtering never reads a neighbour on the page.
 Bitmap withGutter(const Bitmap& bitmap) {
