@@ -24,9 +24,10 @@ class Painter {
   Affine transform;
   Color tint;     ///< Multiplies all that is drawn; its alpha fades a group.
   Color ambient;  ///< The scene's light, for whoever draws lit things to multiply in.
-  AtlasLayer layer = AtlasLayer::kWorld;  ///< The atlas pages that what it draws goes on.
   /// Nothing is culled and nothing drawn: the pictures only get their places in the atlas.
   bool warming = false;
+  /// The atlas pages that what it draws goes on.
+  AtlasLayer layer = AtlasLayer::kWorld;
 
   /// A copy that draws in `frame`, placed inside the present transform.
   Painter within(const Affine& frame) const;
