@@ -60,12 +60,23 @@ void paintTree(const Object& top, const Painter& painter, const Drawable* except
   queue.paint(painter, painter);
 }
 
+void paintTree(const Object& top, const Painter& world, const Painter& screen) {
+  Queue queue(world.warming);
+  queue.add(top);
+  queue.paint(world, screen);
+}
+
 void paintScene(const Painter& screen) {
   Queue queue(screen.warming);
-  for (const auto& top : world().tops()) queue.add(*top);
+  for (const auto& top : world().tops()) {
+    // What outlives scenes (a loading screen) shows at scene changes, which may rasterise.
+    if (!screen.warming || !top->kept()) queue.add(*top);
+  }
   Painter lit = screen.within(worldToScreen(screen.screenSize()));
   lit.ambient = ambientLight();
-  queue.paint(lit, screen);
+  Painter overlays = screen;
+  overlays.layer = AtlasLayer::kScreen;
+  queue.paint(lit, overlays);
 }
 
 void DrawGroup::paint(const Painter& painter) {

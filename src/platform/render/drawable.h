@@ -24,6 +24,8 @@ class Drawable : public Component {
 
 /// Draws everything on and below `top` but `except`, by order.
 void paintTree(const Object& top, const Painter& painter, const Drawable* except = nullptr);
+/// As that, with the overlays through `screen`.
+void paintTree(const Object& top, const Painter& world, const Painter& screen);
 
 /// Draws the scene through the main camera, and the overlays above it.
 void paintScene(const Painter& screen);

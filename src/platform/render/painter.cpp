@@ -59,11 +59,11 @@ void Painter::forEachLayer(Picture picture, Vec2 stretch, Color color, const Fin
   color = color * finish.color;
   if (!warming && color.a * tint.a <= 0) return;
   const Sharpness sharpness{densityOf(transform, stretch), warming};
-  draw(cachedPicture(*atlas_, picture, finish, sharpness), color);
-  if (finish.mask) draw(cachedPicture(*atlas_, picture, finish, sharpness, finish.mask), color);
+  draw(cachedPicture(*atlas_, picture, finish, sharpness, {}, layer), color);
+  if (finish.mask) draw(cachedPicture(*atlas_, picture, finish, sharpness, finish.mask, layer), color);
   if (finish.detail) {
     const Color detailColor = (finish.detailColor * ambient).withAlpha(finish.detailColor.a * color.a);
-    draw(cachedPicture(*atlas_, picture, finish, sharpness, finish.detail), detailColor);
+    draw(cachedPicture(*atlas_, picture, finish, sharpness, finish.detail, layer), detailColor);
   }
 }
 
@@ -148,19 +148,21 @@ void Painter::tile(Picture picture, const Bounds& tile, std::span<const Vec2> ou
 }
 
 Region Painter::regionOf(Picture picture, const Material& material) const {
-  return picture ? cachedPicture(*atlas_, picture, *material, {densityOf(transform, {1, 1}), warming})
-                 : white();
+  return picture
+             ? cachedPicture(*atlas_, picture, *material, {densityOf(transform, {1, 1}), warming}, {}, layer)
+             : white();
 }
 
 const Region* Painter::findBitmap(uint64_t key) const {
-  const std::vector<Atlas::Entry>& entries = atlas_->entries(key);
+  const std::vector<Atlas::Entry>& entries = atlas_->entries(key, layer);
   return entries.empty() ? nullptr : &entries.front().region;
 }
 
 Region Painter::addBitmap(uint64_t key, Bitmap bitmap) const {
   const int width = bitmap.width, height = bitmap.height;
-  const Region region = atlas_->add(width, height, [bitmap = std::move(bitmap)] { return bitmap; });
-  atlas_->entries(key) = {{1, region}};
+  const Region region = atlas_->add(
+      width, height, [bitmap = std::move(bitmap)] { return bitmap; }, layer);
+  atlas_->entries(key, layer) = {{1, region}};
   return region;
 }
 

@@ -26,6 +26,8 @@ class Painter {
   Color ambient;  ///< The scene's light, for whoever draws lit things to multiply in.
   /// Nothing is culled and nothing drawn: the pictures only get their places in the atlas.
   bool warming = false;
+  /// The atlas pages that what it draws goes on.
+  AtlasLayer layer = AtlasLayer::kWorld;
 
   /// A copy that draws in `frame`, placed inside the present transform.
   Painter within(const Affine& frame) const;

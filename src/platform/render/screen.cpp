@@ -52,9 +52,13 @@ void Screen::warm() {
   if (!find<FollowCamera>()) return;  // a menu can afford to draw its pages as they open
   Painter painter(workspace_->list, atlas(), size_);
   painter.warming = true;
+  atlas().gather();
   paintScene(painter);
   const Painter world = painter.within(worldToScreen(size_));
-  for (const Object* prototype : Prototypes::current().all()) paintTree(*prototype, world);
+  Painter overlays = painter;
+  overlays.layer = AtlasLayer::kScreen;
+  for (const Object* prototype : Prototypes::current().all()) paintTree(*prototype, world, overlays);
+  atlas().settle(workspace_->list);
 }
 
 const DrawList& Screen::compose() {
@@ -64,6 +68,7 @@ const DrawList& Screen::compose() {
   const Camera* camera = mainCamera();
   list.background = premultiplied((camera ? camera->background : Camera::kUsualBackground).withAlpha(1));
   paintScene(Painter(list, atlas(), size_));
+  atlas().settle(list);
   if (atlasLimit_ == 0) atlasLimit_ = atlas().pixelCount() + kSparePixels;
   return list;
 }

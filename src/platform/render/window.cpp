@@ -56,6 +56,7 @@ Window::Window() : parts_(std::make_unique<Parts>()) {
   if (!window) throw std::runtime_error(concat("The game's window cannot be opened: ", SDL_GetError()));
   parts_->window.reset(window);
   parts_->display = AcceleratedDisplay::open(window);
+  if (parts_->display) screen().atlas().limitPageSize(parts_->display->largestTexture());
   SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
   if (const auto icon = settings["icon"].as<Picture>()) {
     SDL_SetWindowIcon(window,

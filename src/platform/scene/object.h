@@ -47,6 +47,7 @@ class Object final : public Entity {
   bool doomed() const { return doomed_ || (parent_ && parent_->doomed()); }
   /// Moves the object to the top of the scene and spares it at scene loads.
   void keepAcrossScenes();
+  bool kept() const { return kept_; }
 
   // The pose, relative to the parent. Angles are degrees, anticlockwise.
   Vec2 localPosition() const { return position_; }

@@ -1,6 +1,7 @@
 #include "platform/ui/canvas.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/render/painter.h"
 #include "platform/ui/image.h"
@@ -17,16 +18,22 @@ constexpr int kWorldOrder = 60;
 /// How far the things on a canvas in the world may stick out of it.
 constexpr Vec2 kWorldOverhang{200, 200};
 
+/// The object's `T`; when warming, even a disabled one, which may be enabled later.
+template <class T>
+const T* paintedOn(const Object& object, const Painter& painter) {
+  return painter.warming ? object.get<T>() : enabledOn<T>(object);
+}
+
 void paintPlaced(const Placed& placed, Painter painter) {
   painter.transform = {};
   painter.clipTo(placed.clip);
   painter.transform = placed.frame;
   painter.tint = painter.tint * placed.tint;
-  if (painter.tint.a <= 0) return;
+  if (painter.tint.a <= 0 && !painter.warming) return;
 
   const Object& object = *placed.object;
-  if (const Image* image = enabledOn<Image>(object)) paintImage(*image, placed.size, painter);
-  if (const Text* text = enabledOn<Text>(object)) paintText(*text, placed.size, painter);
+  if (const Image* image = paintedOn<Image>(object, painter)) paintImage(*image, placed.size, painter);
+  if (const Text* text = paintedOn<Text>(object, painter)) paintText(*text, placed.size, painter);
   if (const Scroll* scroll = enabledOn<Scroll>(object)) paintScrollBar(*scroll, placed.size, painter);
   if (const Stage* stage = enabledOn<Stage>(object)) {
     paintTree(object, painter.within(Affine::of({}, 0, {kArtUnit, kArtUnit}) * object.toWorld().inverse()),
@@ -59,10 +66,11 @@ Placed Canvas::inWorld(const Painter& painter) const {
 }
 
 void Canvas::paint(const Painter& painter) {
-  if (painter.warming) return;
   const Placed top = world ? inWorld(painter) : onScreen(painter.screenSize());
-  if (!top.onScreen().grown(kWorldOverhang).overlaps(top.clip)) return;
+  if (!top.onScreen().grown(kWorldOverhang).overlaps(top.clip) && !painter.warming) return;
   std::vector<Placed> placed;
+  std::optional<PlacingHidden> hiddenToo;
+  if (painter.warming) hiddenToo.emplace();
   placeTree(top, placed);
   for (const Placed& each : placed) paintPlaced(each, painter);
 }

@@ -5,6 +5,7 @@
 #include "platform/render/painter.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/text.h"
 #include "support/game_test.h"
 
 namespace shabgard {
@@ -128,6 +129,25 @@ TEST_F(Drawing, AWarmedLevelIsOneBatchAndRasterisesNothingLater) {
   }
 }
 
+TEST_F(Drawing, AWarmedHudIsOneBatchAboveTheWorldAndRasterisesNothingWhenItChanges) {
+  place("FollowCamera: {}");
+  place("Sprite: {picture: swatches/disc}");
+  Object& hud = place(R"(
+    Canvas: {}
+    children:
+      - {Rect: {size: [400, 100]}, Image: {picture: swatches/square}, Text: {text: "30", size: 40, outline: 3}}
+      - {name: Hidden, active: false, Rect: {size: [300, 300]}, Image: {picture: swatches/halves}})");
+  screen().warm();
+  screen().capture();
+  EXPECT_EQ(screen().compose().batches.size(), 2u);
+
+  hud.children()[0]->get<Text>()->setText(1987);
+  hud.children()[1]->show();
+  frames(2);
+  EXPECT_EQ(screen().compose().batches.size(), 2u);
+  EXPECT_EQ(screen().atlas().pendingCount(), 0u);
+}
+
 TEST_F(Drawing, NineSlicesKeepTheirBordersUnderAClip) {
   Atlas atlas;
   DrawList list;
@@ -144,6 +164,7 @@ TEST_F(Drawing, NineSlicesKeepTheirBordersUnderAClip) {
 TEST(AtlasPacking, NoBitmapOverwritesAnother) {
   constexpr int kCount = 250;
   Atlas atlas;
+  atlas.limitPageSize(1024);
   DrawList list;
   const Painter painter(list, atlas, {kCount, 1});
   Random random;
@@ -154,6 +175,7 @@ TEST(AtlasPacking, NoBitmapOverwritesAnother) {
         painter.addBitmap(i, Bitmap(random.between(1, longest), random.between(1, 300), own));
     painter.draw(region, {{i * 1.f, 0}, {i + 1.f, 1}}, {});
   }
+  atlas.settle(list);
   SoftwareDisplay display;
   display.draw(list, atlas, kCount, 1);
   EXPECT_GT(atlas.pages().size(), 1u);

@@ -1,5 +1,7 @@
 #include "platform/render/display/accelerated_display.h"
 
+#include <algorithm>
+
 #include "platform/render/paint/atlas.h"
 #include "platform/render/paint/draw_list.h"
 
@@ -19,6 +21,12 @@ std::unique_ptr<AcceleratedDisplay> AcceleratedDisplay::open(SDL_Window* window)
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), premultipliedBlend()) != 0) return nullptr;
   return std::make_unique<AcceleratedDisplay>(std::move(renderer));
+}
+
+int AcceleratedDisplay::largestTexture() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_.get(), &info) != 0) return 0;
+  return std::min(info.max_texture_width, info.max_texture_height);
 }
 
 void AcceleratedDisplay::present(const DrawList& list, Atlas& atlas) {

@@ -17,6 +17,8 @@ class AcceleratedDisplay {
   explicit AcceleratedDisplay(SdlOwned<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {}
 
   void present(const DrawList& list, Atlas& atlas);
+  /// The longest side of a texture that the renderer takes, in pixels.
+  int largestTexture() const;
 
  private:
   void takeUploads(Atlas& atlas);

@@ -48,7 +48,7 @@ uint64_t combined(uint64_t key, uint64_t value) {
 }  // namespace
 
 Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, Sharpness sharpness,
-                     Picture overlay) {
+                     Picture overlay, AtlasLayer layer) {
   const SvgPicture& frame = picture.art();
   const SvgPicture& art = overlay ? overlay.art() : frame;
   uint64_t key =
@@ -60,7 +60,7 @@ Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, Sharpn
   float density =
       std::min({std::max(kLowestDensity, sharpness.density), kHighestDensity,
                 kLongestSide / std::max(frame.width, frame.height), std::sqrt(kLargestArea / area)});
-  std::vector<Atlas::Entry>& entries = atlas.entries(key);
+  std::vector<Atlas::Entry>& entries = atlas.entries(key, layer);
   const float room = sharpness.zoomable ? kZoomRoom : 1;
   const Atlas::Entry* best = nullptr;
   for (const Atlas::Entry& entry : entries) {
@@ -73,12 +73,14 @@ Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, Sharpn
   if (area * density * density < kSmallArea) density *= kOversampling;
   const int columns = std::max(1, static_cast<int>(frame.width * density + 0.5f));
   const int rows = std::max(1, static_cast<int>(frame.height * density + 0.5f));
-  const Region region =
-      atlas.add(columns, rows, [&art, &frame, columns, rows, channels = channelsOf(art, finish)] {
+  const Region region = atlas.add(
+      columns, rows,
+      [&art, &frame, columns, rows, channels = channelsOf(art, finish)] {
         Bitmap bitmap = rasterise(art, frame, columns, rows, channels);
         if (&art != &frame) cutOut(bitmap, rasterise(frame, frame, columns, rows, {}));
         return bitmap;
-      });
+      },
+      layer);
   entries.push_back({density, region});
   return region;
 }

@@ -15,8 +15,8 @@ struct Sharpness {
 
 /// The place in the atlas of `picture` with the channels of `finish`. A rasterisation serves a range of
 /// densities, so zooming and squashing make no new ones. With an `overlay`, the result is that picture
-/// instead, cut to the frame and the outline of `picture`.
+/// instead, cut to the frame and the outline of `picture`. It lies on the pages of `layer`.
 Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, Sharpness sharpness,
-                     Picture overlay = {});
+                     Picture overlay = {}, AtlasLayer layer = AtlasLayer::kWorld);
 
 }  // namespace shabgard

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 namespace shabgard {
+
+/// Which pages of the atlas a picture goes on. The screen's overlays (the HUD, a menu's panels) keep to pages
+/// of their own, so that they are drawn in one batch above the world's.
+enum class AtlasLayer : uint8_t { kWorld, kScreen };
 
 /// Where a bitmap lies in the atlas. `u` runs left to right and `v` top to bottom, both 0..1 over the page.
 struct Region {

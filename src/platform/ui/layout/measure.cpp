@@ -26,7 +26,14 @@ const Rect& rectOf(const Object& object) {
   return own ? *own : kFilling;
 }
 
-bool takesPart(const Object& child) { return child.activeSelf() && !child.get<Canvas>(); }
+namespace {
+bool placingHidden = false;
+}  // namespace
+
+bool takesPart(const Object& child) { return (child.activeSelf() || placingHidden) && !child.get<Canvas>(); }
+
+PlacingHidden::PlacingHidden() : was_(placingHidden) { placingHidden = true; }
+PlacingHidden::~PlacingHidden() { placingHidden = was_; }
 
 Vec2 contentSize(const Object& object, Vec2 room) {
   if (const Layout* layout = enabledOn<Layout>(object)) return layout->naturalSize(room);

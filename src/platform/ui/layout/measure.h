@@ -22,6 +22,19 @@ Vec2 contentSize(const Object& object, Vec2 room);
 /// Whether a child is laid out by its parent: it is shown, and is no canvas of its own.
 bool takesPart(const Object& child);
 
+/// While one lives, hidden children are laid out as if they were shown: to find the sizes at which a canvas
+/// can show its pictures and texts, so that they are rasterised before they are needed.
+class PlacingHidden {
+ public:
+  PlacingHidden();
+  ~PlacingHidden();
+  PlacingHidden(const PlacingHidden&) = delete;
+  PlacingHidden& operator=(const PlacingHidden&) = delete;
+
+ private:
+  bool was_;
+};
+
 /// The object's `T`, unless that is disabled.
 template <class T>
 T* enabledOn(const Object& object) {

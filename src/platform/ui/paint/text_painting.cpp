@@ -19,6 +19,7 @@ constexpr float kCaretWidth = 0.08f;
 constexpr int kLargestRaster = 400;
 constexpr float kOutlineSteps = 2;  ///< To the pixel.
 constexpr uint64_t kGlyphKeys = uint64_t{0x91} << 56;
+constexpr std::string_view kCounterLetters = "0123456789/+-%:.,";
 
 /// A glyph in the atlas, with its area in pixels from the pen.
 struct Stamp {
@@ -73,10 +74,29 @@ std::vector<Vec2> pensOf(const Text& text, const TextLayout& layout, Bounds box,
   return pens;
 }
 
+/// Counters change in play (rounds, health, coins): the glyphs that they can take are made with the text's
+/// own, in each of its strokes.
+void warmDigits(const Text& text, Vec2 size, const Painter& painter) {
+  if (painter.pixelsPerUnit() <= 0) return;
+  const auto layout = text.layOut(size);
+  const auto digits = layOutText({std::string(kCounterLetters), layout->size, 0, 0, text.bold, false});
+  const int pixels = rasterSize(layout->size, painter);
+  const float unitsPerPixel = layout->size / static_cast<float>(pixels);
+  for (const ShapedLine& line : digits->lines) {
+    for (const ShapedGlyph& glyph : line.glyphs) {
+      stampOf(painter, glyph.glyph, pixels, 0);
+      if (text.outline > 0 || text.shadow != 0)
+        stampOf(painter, glyph.glyph, pixels, text.outline / unitsPerPixel);
+    }
+  }
+}
+
 }  // namespace
 
 void paintText(const Text& text, Vec2 size, const Painter& painter) {
-  if ((text.text.empty() && !text.caret) || text.color.a <= 0 || painter.pixelsPerUnit() <= 0) return;
+  if (painter.warming) warmDigits(text, size, painter);
+  const bool unseen = text.color.a <= 0 && !painter.warming;
+  if ((text.text.empty() && !text.caret) || unseen || painter.pixelsPerUnit() <= 0) return;
   const auto layout = text.layOut(size);
   const std::vector<Vec2> pens =
       pensOf(text, *layout, text.padding.inside(Bounds::around({}, size)), painter);
