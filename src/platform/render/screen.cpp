@@ -49,7 +49,11 @@ void Screen::forgetPictures() {
 void Screen::warm() {
   if (warm_) return;
   warm_ = true;
+  warmedLevel_ = false;
+  composedSinceWarming_ = 0;
+  atlas().setInPlay(false);
   if (!find<FollowCamera>()) return;  // a menu can afford to draw its pages as they open
+  warmedLevel_ = true;
   Painter painter(workspace_->list, atlas(), size_);
   painter.warming = true;
   atlas().gather();
@@ -70,6 +74,8 @@ const DrawList& Screen::compose() {
   paintScene(Painter(list, atlas(), size_));
   atlas().settle(list);
   if (atlasLimit_ == 0) atlasLimit_ = atlas().pixelCount() + kSparePixels;
+  // The first frame after the warming has all that it gathered; later ones need not wait for a picture.
+  atlas().setInPlay(warmedLevel_ && composedSinceWarming_++ > 0);
   return list;
 }
 

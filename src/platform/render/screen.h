@@ -50,6 +50,8 @@ class Screen : public Service<Screen> {
   Random random_;
   std::string scene_;
   bool warm_ = false;
+  bool warmedLevel_ = false;  ///< A level: from its second frame on, it is in play.
+  int composedSinceWarming_ = 0;
   std::size_t atlasLimit_ = 0;  ///< In pixels; 0 until a frame has shown what the scene needs.
 };
 

@@ -182,5 +182,30 @@ TEST(AtlasPacking, NoBitmapOverwritesAnother) {
   for (int i = 0; i < kCount; ++i) EXPECT_EQ(display.frame().at(i, 0).r, i);
 }
 
+// A level in play never waits for a picture: its region is passed on clear, and the bitmap once made.
+TEST(AtlasInPlay, AFrameLeavesANewPictureToAHelperThread) {
+  constexpr Pixel kRed{255, 0, 0, 255};
+  Atlas atlas;
+  std::vector<Atlas::Upload> passed;
+  const auto receive = [&](const Atlas::Upload& upload) { passed.push_back(upload); };
+  atlas.setInPlay(true);
+  atlas.add(4, 4, [&] { return Bitmap(4, 4, kRed); });
+  atlas.uploadWithoutWaiting(receive);
+  ASSERT_EQ(passed.size(), 1u);
+  EXPECT_EQ(passed[0].bitmap.at(2, 2), Pixel{}) << "made while the frame waited";
+
+  atlas.upload(receive);  // as a screenshot does: it waits for what is being made
+  ASSERT_EQ(passed.size(), 2u);
+  EXPECT_EQ(passed[1].bitmap.at(2, 2), kRed);
+  EXPECT_EQ(passed[1].x, passed[0].x);
+  EXPECT_EQ(passed[1].page, passed[0].page);
+
+  atlas.setInPlay(false);
+  atlas.add(4, 4, [&] { return Bitmap(4, 4, kRed); });
+  atlas.uploadWithoutWaiting(receive);
+  ASSERT_EQ(passed.size(), 3u);
+  EXPECT_EQ(passed[2].bitmap.at(2, 2), kRed) << "out of play, a frame has all its pictures";
+}
+
 }  // namespace
 }  // namespace shabgard

@@ -55,7 +55,7 @@ void AcceleratedDisplay::takeUploads(Atlas& atlas) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     pages_.emplace_back(texture);
   }
-  atlas.upload([this](const Atlas::Upload& upload) {
+  atlas.uploadWithoutWaiting([this](const Atlas::Upload& upload) {
     const SDL_Rect area{upload.x, upload.y, upload.bitmap.width, upload.bitmap.height};
     SDL_UpdateTexture(pages_[upload.page].get(), &area, upload.bitmap.pixels.data(), area.w * sizeof(Pixel));
   });

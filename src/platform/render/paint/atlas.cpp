@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <numeric>
+#include <stop_token>
 #include <thread>
 
 #include "platform/render/paint/draw_list.h"
@@ -35,6 +37,43 @@ Bitmap withGutter(const Bitmap& bitmap) {
 }
 
 }  // namespace
+
+/// One helper thread that makes bitmaps while the frames go on.
+struct Atlas::Later {
+  struct Job {
+    Place place;
+    Maker maker;
+  };
+
+  std::mutex mutex;
+  std::condition_variable_any changed;
+  std::deque<Job> waiting;
+  std::deque<Upload> made;
+  int busy = 0;
+  std::jthread thread{[this](const std::stop_token& stop) { run(stop); }};  // last, so that it stops first
+
+  void run(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      changed.wait(lock, stop, [&] { return !waiting.empty(); });
+      if (stop.stop_requested()) return;
+      Job job = std::move(waiting.front());
+      waiting.pop_front();
+      ++busy;
+      lock.unlock();
+      Upload upload{job.place.page, job.place.x, job.place.y, withGutter(job.maker())};
+      lock.lock();
+      --busy;
+      made.push_back(std::move(upload));
+      changed.notify_all();
+    }
+  }
+};
+
+Atlas::Atlas() = default;
+Atlas::~Atlas() = default;
+Atlas::Atlas(Atlas&&) noexcept = default;
+Atlas& Atlas::operator=(Atlas&&) noexcept = default;
 
 Region Atlas::add(int width, int height, Maker maker, Layer layer) {
   if (gathering_) {
@@ -176,7 +215,37 @@ void Atlas::limitPageSize(int pixels) {
   if (pixels > 0) pageSize_ = std::min(kLargestPage, pixels);
 }
 
+void Atlas::takeMadeLater(const std::function<void(const Upload&)>& receive, bool all) {
+  std::deque<Upload> made;
+  {
+    std::unique_lock lock(later_->mutex);
+    if (all) later_->changed.wait(lock, [this] { return later_->waiting.empty() && later_->busy == 0; });
+    made.swap(later_->made);
+  }
+  for (const Upload& upload : made) receive(upload);
+}
+
+void Atlas::uploadWithoutWaiting(const std::function<void(const Upload&)>& receive) {
+  if (!inPlay_) return upload(receive);
+  if (later_) takeMadeLater(receive, false);
+  if (pending_.empty()) return;
+  placeGathered();
+  std::deque<Later::Job> jobs;
+  for (Pending& pending : pending_) {
+    receive(Upload{pending.place.page, pending.place.x, pending.place.y, Bitmap(pending.width, pending.height)});
+    jobs.push_back({pending.place, std::move(pending.maker)});
+  }
+  pending_.clear();
+  if (!later_) later_ = std::make_unique<Later>();
+  {
+    const std::lock_guard lock(later_->mutex);
+    std::ranges::move(jobs, std::back_inserter(later_->waiting));
+  }
+  later_->changed.notify_all();
+}
+
 void Atlas::upload(const std::function<void(const Upload&)>& receive) {
+  if (later_) takeMadeLater(receive, true);
   // Most frames have nothing to rasterise, and counting the processors reads a file.
   if (pending_.empty()) return;
   placeGathered();
@@ -250,7 +319,7 @@ size_t Atlas::pixelCount() const {
 
 void Atlas::clear() {
   const int generation = generation_ + 1, pageSize = pageSize_;
-  *this = {};
+  *this = Atlas();
   generation_ = generation;
   pageSize_ = pageSize;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -56,6 +57,12 @@ class Atlas {
 
   /// Makes everything added since the last call and passes it to `receive`, on the calling thread.
   void upload(const std::function<void(const Upload&)>& receive);
+  /// While a scene is in play, a frame must not wait for a picture: this passes on what a helper thread has made
+  /// since the last call, and gives it what is new, each region first passed on clear, so that it shows nothing
+  /// until its bitmap comes. Out of play it is `upload`.
+  void uploadWithoutWaiting(const std::function<void(const Upload&)>& receive);
+  /// Set from a level's second frame on, once its first frame has had all that its warming gathered.
+  void setInPlay(bool inPlay) { inPlay_ = inPlay; }
 
   const std::vector<Page>& pages() const { return pages_; }
   size_t pendingCount() const { return pending_.size(); }
@@ -63,6 +70,11 @@ class Atlas {
 
   /// Forgets everything. A display sees the new generation and drops its pages.
   void clear();
+
+  Atlas();
+  ~Atlas();
+  Atlas(Atlas&&) noexcept;
+  Atlas& operator=(Atlas&&) noexcept;
   int generation() const { return generation_; }
 
  private:
@@ -93,6 +105,10 @@ class Atlas {
   void placeGathered();
   bool fitOnPage(int page, int width, int height, Place& place);
   void settlePage(int page, DrawList& list);
+  /// Hands on what the helper thread has made for this generation; with `all`, waits for what it still makes.
+  void takeMadeLater(const std::function<void(const Upload&)>& receive, bool all);
+
+  struct Later;
 
   std::unordered_map<uint64_t, std::vector<Entry>> entries_[2];
   std::vector<Page> pages_;
@@ -102,6 +118,8 @@ class Atlas {
   bool gathering_ = false;
   int pageSize_ = 4096;
   int generation_ = 0;
+  bool inPlay_ = false;
+  std::unique_ptr<Later> later_;  ///< The helper thread of `uploadWithoutWaiting`, made when first needed.
 };
 
 }  // namespace shabgard
