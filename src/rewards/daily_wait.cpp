@@ -45,12 +45,12 @@ float secondsLeft(std::uint64_t since, float milliseconds) {
   return (milliseconds - static_cast<float>(elapsed)) / 1000;
 }
 
-std::string hoursMinutesSeconds(float seconds) {
+std::string hoursMinutesSeconds(float seconds, std::string_view after) {
   const int hours = truncated(seconds) / 3600;
   const float rest = seconds - static_cast<float>(hours) * 3600;
   const int minutes = truncated(rest) / 60;
   const int wholeSeconds = truncated(std::round(std::fmod(rest, 60.f)));
-  return concat(hours, " ساعت ", minutes, " دقیقه ", wholeSeconds, " ثانیه");
+  return concat(hours, " ساعت ", minutes, " دقیقه ", wholeSeconds, after);
 }
 
 }  // namespace shabgard
