@@ -246,7 +246,7 @@ void Atlas::uploadWithoutWaiting(const std::function<void(const Upload&)>& recei
 
 void Atlas::upload(const std::function<void(const Upload&)>& receive) {
   if (later_) takeMadeLater(receive, true);
-  // Most frames have nothing to rasterise, and counting the processors reads a file.
+  // Most frames have nothing to rasterise.
   if (pending_.empty()) return;
   placeGathered();
   const auto make = [this](size_t index) {
@@ -254,7 +254,9 @@ void Atlas::upload(const std::function<void(const Upload&)>& receive) {
     return Upload{pending.place.page, pending.place.x, pending.place.y, withGutter(pending.maker())};
   };
   const size_t count = pending_.size();
-  const size_t helpers = std::min<size_t>(count / kBitmapsPerThread, std::thread::hardware_concurrency());
+  // Counted once: glibc reads a file for it, and a frame in play may have a picture to make.
+  static const size_t processors = std::thread::hardware_concurrency();
+  const size_t helpers = std::min<size_t>(count / kBitmapsPerThread, processors);
   if (helpers < 2) {
     for (size_t i = 0; i < count; ++i) receive(make(i));
     pending_.clear();
