@@ -11,7 +11,6 @@ namespace shabgard {
 namespace {
 
 constexpr float kCoverSeconds = 3;
-constexpr float kProgressWhenRead = 0.9f;
 
 }  // namespace
 
@@ -42,7 +41,7 @@ Routine levelloader::LoadAsynchronously(int sceneIndex) {
   if (load.done()) co_return;  // there is no such scene
   loadingscreen->show();
   while (!load.done()) {
-    slider->setValue(std::min(load.progress() / kProgressWhenRead, 1.f));
+    slider->setValue(std::min(load.progress() / SceneLoad::kProgressWhenRead, 1.f));
     co_await nextFrame();
   }
 }

@@ -13,8 +13,6 @@
 namespace shabgard {
 namespace {
 
-constexpr float kProgressWhenRead = 0.9f;
-
 std::string_view lastName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
 /// The scene's path below `scenes/`, or "".
@@ -39,7 +37,7 @@ bool SceneLoad::done() const { return !state_ || state_->done; }
 
 float SceneLoad::progress() const {
   if (done()) return 1;
-  return state_->reading() ? 0 : kProgressWhenRead;
+  return state_->reading() ? 0 : SceneLoad::kProgressWhenRead;
 }
 
 Scenes::Scenes(bool simulated) : simulated_(simulated) {}

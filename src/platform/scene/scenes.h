@@ -11,8 +11,11 @@ namespace shabgard {
 /// A scene on its way in. It is done when the scene has been switched in, or has turned out not to exist.
 class SceneLoad {
  public:
+  /// The progress of a load whose files have been read, until it is switched in.
+  static constexpr float kProgressWhenRead = 0.9f;
+
   bool done() const;
-  /// At most 0.9 until it is done, then 1.
+  /// At most `kProgressWhenRead` until it is done, then 1.
   float progress() const;
 
  private:
