@@ -2,6 +2,7 @@
 #include "platform/render/display/software_display.h"
 #include "platform/render/paint/atlas.h"
 #include "platform/render/paint/draw_list.h"
+#include "platform/render/paint/picture_cache.h"
 #include "platform/render/painter.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
@@ -159,6 +160,24 @@ TEST_F(Drawing, NineSlicesKeepTheirBordersUnderAClip) {
   for (const auto& [x, color] : {std::pair{5, kRed}, {12, kBlue}, {149, kBlue}, {150, kBlack}}) {
     EXPECT_EQ(rgbOf(display.frame().at(x, 50)), color) << x;
   }
+}
+
+TEST(SoftArt, TakesItsShareOfThePixelsAndIsStretchedBack) {
+  const auto columns = [](const char* name) {
+    Atlas atlas;
+    const Region region = cachedPicture(atlas, Picture::named(name), {}, {2, false});
+    return std::lround((region.u1 - region.u0) * atlas.pages()[region.page].width);
+  };
+  EXPECT_NEAR(columns("swatches/soft") * 2, columns("swatches/fill"), 1);
+
+  Atlas atlas;
+  DrawList list;
+  const Painter painter(list, atlas, {256, 256});
+  painter.draw(Picture::named("swatches/soft"), {{0, 0}, {256, 256}});
+  atlas.settle(list);
+  SoftwareDisplay display;
+  display.draw(list, atlas, 256, 256);
+  EXPECT_EQ(rgbOf(display.frame().at(128, 128)), kRed);
 }
 
 TEST(AtlasPacking, NoBitmapOverwritesAnother) {

@@ -195,6 +195,8 @@ SvgPicture SvgSheets::flatten(const std::string& path, std::string_view id) {
   SvgPicture picture;
   picture.id = id;
   picture.slice = number(top.attribute("data-slice"));
+  if (const float share = number(top.attribute("data-resolution")); share > 0)
+    picture.resolution = std::min(share, 1.0f);
   const std::string box(top.attribute("viewBox"));
   std::sscanf(box.c_str(), "%f %f %f %f", &picture.left, &picture.top, &picture.width, &picture.height);
   if (!(picture.width > 0 && picture.height > 0)) {

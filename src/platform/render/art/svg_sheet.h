@@ -19,6 +19,7 @@ struct SvgPicture {
   std::string id;  ///< Empty for a file that is one picture.
   float left = 0, top = 0, width = 0, height = 0;
   float slice = 0;            ///< Border of a nine-slice; 0 for none.
+  float resolution = 1;       ///< A soft picture is rasterised at this share of the pixels a side.
   unsigned usedChannels = 0;  ///< Bit i is set when the art uses channel i.
   std::string body;
 

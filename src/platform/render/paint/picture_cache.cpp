@@ -59,7 +59,8 @@ Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, Sharpn
   const float area = frame.width * frame.height;
   float density =
       std::min({std::max(kLowestDensity, sharpness.density), kHighestDensity,
-                kLongestSide / std::max(frame.width, frame.height), std::sqrt(kLargestArea / area)});
+                kLongestSide / std::max(frame.width, frame.height), std::sqrt(kLargestArea / area)}) *
+      frame.resolution;
   std::vector<Atlas::Entry>& entries = atlas.entries(key, layer);
   const float room = sharpness.zoomable ? kZoomRoom : 1;
   const Atlas::Entry* best = nullptr;
