@@ -221,12 +221,12 @@ TEST_F(PreviewTest, StandsEachSwordInItsOwnPose) {
   prefs().set(keys::sword, 1);
   preview().ONSTRT();
   EXPECT_FLOAT_EQ(weapon.localAngle(), 0);
-  EXPECT_EQ(weapon.localPosition(), Vec2(0, 8));
+  EXPECT_EQ(weapon.localPosition(), Vec2(0, 74));
 
   prefs().set(keys::sword, 9);
   preview().ONSTRT();
   EXPECT_EQ(preview().a, 9);
-  EXPECT_EQ(weapon.localPosition(), Vec2(0, 8));  // The last sword's pose.
+  EXPECT_EQ(weapon.localPosition(), Vec2(0, 74));  // The last sword's pose.
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ struct Pose {
 
 constexpr Pose kMainGunPose{{1, 1}, {0, 0}, 0};
 constexpr Pose kPistolPose{{1.45f, 1.45f}, {0, 0}, 0};
-// The falcon axe stands as it is drawn, low enough for its head to stay inside the panel.
+// Each sword's picture (weapons/sword-previews) is drawn for its pose, so that it shows unsquashed.
 constexpr Pose kSwordPoses[] = {
-    {{1, 2.35f}, {-32, 0}, -90}, {{1, 2.35f}, {0, 8}, 0},      {{1, 2.35f}, {0, 0}, -90},
+    {{1, 2.35f}, {-32, 0}, -90}, {{1, 2.35f}, {0, 74}, 0},      {{1, 2.35f}, {0, 0}, -90},
     {{1, 2.35f}, {0, 0}, -90},   {{0.7f, 2.3f}, {0, 30}, -90}, {{0.9f, 2.2f}, {0, 30}, -90},
     {{0.8f, 2.7f}, {0, 0}, -90}, {{0.7f, 2.3f}, {0, 30}, -90}, {{0.65f, 2.45f}, {10, 0}, -90},
 };
