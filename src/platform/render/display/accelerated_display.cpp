@@ -14,13 +14,13 @@ SDL_BlendMode premultipliedBlend() {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-/// A texture that is destroyed while it was the last one drawn with stays alive in the driver until another
-/// is drawn with; with Mesa's software GL that is in our process, beside the new pages as they are filled. An
-/// empty triangle drawn with one of the new pages lets the old one go before the uploads begin.
-void letGoOfOldPages(SDL_Renderer* renderer, SDL_Texture* fresh) {
+/// A texture that is destroyed while it was the last one drawn with stays alive in the driver until something
+/// else is drawn; with Mesa's software GL that is in our process. An empty triangle drawn with no texture lets
+/// the old pages go before the new ones are made.
+void letGoOfOldPages(SDL_Renderer* renderer) {
   const float corner[2] = {0, 0};
   const SDL_Color clear{0, 0, 0, 0};
-  SDL_RenderGeometryRaw(renderer, fresh, corner, 0, &clear, 0, corner, 0, 3, nullptr, 0, 0);
+  SDL_RenderGeometryRaw(renderer, nullptr, corner, 0, &clear, 0, nullptr, 0, 3, nullptr, 0, 0);
   SDL_RenderFlush(renderer);
 }
 
@@ -56,9 +56,11 @@ void AcceleratedDisplay::present(const DrawList& list, Atlas& atlas) {
 
 void AcceleratedDisplay::takeUploads(Atlas& atlas) {
   const bool renewed = generation_ != atlas.generation() && !pages_.empty();
-  if (renewed) pages_.clear();
+  if (renewed) {
+    pages_.clear();
+    letGoOfOldPages(renderer_.get());
+  }
   generation_ = atlas.generation();
-  const size_t opened = pages_.size();
   while (pages_.size() < atlas.pages().size()) {
     const auto [width, height] = atlas.pages()[pages_.size()];
     SDL_Texture* texture =
@@ -67,7 +69,6 @@ void AcceleratedDisplay::takeUploads(Atlas& atlas) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     pages_.emplace_back(texture);
   }
-  if (renewed && opened < pages_.size()) letGoOfOldPages(renderer_.get(), pages_[opened].get());
   atlas.uploadWithoutWaiting([this](const Atlas::Upload& upload) {
     const SDL_Rect area{upload.x, upload.y, upload.bitmap.width, upload.bitmap.height};
     SDL_UpdateTexture(pages_[upload.page].get(), &area, upload.bitmap.pixels.data(), area.w * sizeof(Pixel));
