@@ -4,7 +4,6 @@
 #include "flow/scenes/loading_screen.h"
 #include "flow/scenes/scene_names.h"
 #include "platform/clock/game_time.h"
-#include "platform/core/strings.h"
 #include "platform/scene/scenes.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
@@ -49,7 +48,7 @@ void SceneFader::fadeto(std::string scene) {
 
 void SceneFader::fadeout() {
   // A gate bars the way on, never the way back to the menu.
-  const bool barred = gateIsShut() && toLower(scenename) != kMenuScene;
+  const bool barred = gateIsShut() && !sameScene(scenename, kMenuScene);
   if (auto* loading = find<LOADING>()) loading->LoadScene(barred ? kPackShopScene : scenename);
 }
 

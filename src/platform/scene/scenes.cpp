@@ -18,12 +18,14 @@ std::string_view lastName(std::string_view path) { return path.substr(path.rfind
 /// The scene's path below `scenes/`, or "".
 std::string pathOf(std::string_view name) {
   for (std::string& path : listContent("scenes", ".yaml")) {
-    if (toLower(lastName(path)) == toLower(name)) return std::move(path);
+    if (sameScene(lastName(path), name)) return std::move(path);
   }
   return {};
 }
 
 }  // namespace
+
+bool sameScene(std::string_view name, std::string_view other) { return toLower(name) == toLower(other); }
 
 struct SceneLoad::State {
   std::string name;

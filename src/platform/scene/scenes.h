@@ -24,6 +24,9 @@ class SceneLoad {
   std::shared_ptr<State> state_;
 };
 
+/// Whether two names call the same scene: scene names match without regard to case.
+bool sameScene(std::string_view name, std::string_view other);
+
 /// Which scene is playing, and the change to another at the end of a frame. Scenes are the files below
 /// `content/scenes/`, named by their file name in any case; `game.yaml` gives the first ones an index.
 /// An unknown name is logged and changes nothing.
@@ -35,6 +38,8 @@ class Scenes : public Service<Scenes> {
 
   /// The name as the scene's file spells it.
   const std::string& currentName() const { return current_; }
+  /// Whether the scene playing is the one of that name, spelt in any case.
+  bool isCurrent(std::string_view name) const { return sameScene(current_, name); }
   bool has(std::string_view name) const;
   /// The name of the scene with that index, or "".
   std::string nameAt(int index) const;

@@ -4,6 +4,8 @@
 
 #include "flow/keys.h"
 #include "hero/shield/shield.h"
+#include "platform/core/strings.h"
+#include "platform/scene/scenes.h"
 #include "progression/keys.h"
 #include "world/enemies/enemy_test.h"
 #include "world/enemies/shots/projectile.h"
@@ -73,17 +75,23 @@ TEST_F(EnemyTest, TheShieldStopsShotsAlsoWhileItParries) {
 
 TEST_F(EnemyTest, DifficultyAndSkillChangeAShot) {
   const struct {
+    const char* scene;
     const char* difficulty;
     int skill;
     const char* type;
     int damage;
     float speed;
-  } kCases[] = {{"X", 0, "b", 10, 38},
-                {"ez", 1, "p", 2, 32},
-                {"-", 3, "s", 3, 34},
-                {"-", 3, "d", 4, 34},
-                {"-", 5, "p", 4, 34}};
+  } kCases[] = {{"ground", "X", 0, "b", 10, 38},
+                {"ground", "ez", 1, "p", 2, 32},
+                {"ground", "-", 3, "s", 3, 34},
+                {"ground", "-", 3, "d", 4, 34},
+                {"ground", "-", 5, "p", 4, 34},
+                // The horde, loaded by the name that the menu gives it, leaves its shots' strength alone.
+                {"Horde", "X", 0, "b", 4, 34},
+                {"Horde", "X", 1, "p", 3, 34}};
   for (const auto& row : kCases) {
+    SCOPED_TRACE(concat(row.scene, " ", row.difficulty));
+    if (!scenes().isCurrent(row.scene)) play(concat("scene ", row.scene));
     prefs().set(keys::difficulty, row.difficulty);
     prefs().set(keys::skillLevel(9), row.skill);
     const auto& shot =

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/scenes/scene_names.h"
 #include "hero/controller/hero_controller.h"
 #include "platform/clock/random.h"
 #include "platform/physics/body.h"
@@ -33,7 +34,7 @@ constexpr std::string_view kWardedTypes[] = {"p", "b", "s", "d"};
 }  // namespace
 
 void projectile::fitDifficultyAndSkill() {
-  if (scenes().currentName() != "Horde") {
+  if (!scenes().isCurrent(kHordeScene)) {
     const Hastening row = rowOfDifficulty(kHastenings);
     attackdamage += row.damage;
     speed += row.speed;
