@@ -94,5 +94,25 @@ TEST_F(HeroMelee, Powers) {
   });
 }
 
+TEST_F(HeroMelee, TheStormSwordsFieldShocksByItsBoughtPerk) {
+  for (const int perk : {0, 2}) {
+    SCOPED_TRACE(perk);
+    restart();
+    play(concat("pref int weaponS 2\npref int weaponS_rarity 3\npref int weaponS2_rarity3_up3 ", perk));
+    enter("ground");
+    // The bolts are spent by the time an enemy comes; the field is not.
+    play(concat(R"(
+      tap SwordSlot
+      tap Power
+      wait 1.5
+      expect BOMBERCODE.attackdamage == )",
+                23 + perk, R"(
+      spawn enemies/swordsman 8 0
+      wait 0.5
+      expect EnemyBase.health == )",
+                100 - 23 - perk));
+  }
+}
+
 }  // namespace
 }  // namespace shabgard
