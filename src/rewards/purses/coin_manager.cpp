@@ -1,5 +1,7 @@
 #include "rewards/purses/coin_manager.h"
 
+#include <utility>
+
 #include "platform/clock/random.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
@@ -61,7 +63,14 @@ void CoinManager::ADDCoinSurv() {
 }
 
 void CoinManager::ADDSkill() {
-  if (timer != 0) return;
+  if (timer != 0) {
+    ++owed;
+    return;
+  }
+  paySkillPoint();
+}
+
+void CoinManager::paySkillPoint() {
   skill = prefs().add(keys::skillPoints);
   skillobj->show();
   timer = 1;
@@ -71,6 +80,13 @@ void CoinManager::ADDSkill() {
 Routine CoinManager::LateCall() {
   co_await wait(kSkillLockSeconds);
   timer = 0;
+  if (owed == 0) co_return;
+  --owed;
+  paySkillPoint();
+}
+
+void CoinManager::destroyed() {
+  if (owed > 0) skill = prefs().add(keys::skillPoints, std::exchange(owed, 0));
 }
 
 void CoinManager::ADDCoinBigchlng() { payCoins(kFriendshipReward); }

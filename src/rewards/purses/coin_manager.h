@@ -16,16 +16,19 @@ class CoinManager : public Component {
   Ref<Text> textcoin, text2, textgem, textgooy;
   int coin = 0;   ///< The coins, as the last grant left them.
   int skill = 0;  ///< The skill points, likewise.
-  int timer = 0;  ///< 1 while no further skill point is paid.
+  int timer = 0;  ///< 1 while no further skill point is paid at once.
   int gooy = 0;   ///< The orbs, as the last grant left them.
+  int owed = 0;   ///< Skill points asked for while the lock was held, paid one by one as it ends.
 
   void update() override;
+  /// A scene that ends while points are owed still pays them.
+  void destroyed() override;
 
   /// An enemy's drop.
   void ADDCoin();
   /// An enemy's drop in horde and survival: coins and orbs.
   void ADDCoinSurv();
-  /// A skill point, unless one was paid in the last three seconds.
+  /// A skill point: at once, or once three seconds have passed since the last one was paid.
   void ADDSkill();
   /// A friendship reward.
   void ADDCoinBigchlng();
@@ -40,14 +43,15 @@ class CoinManager : public Component {
   /// Shows coins in place of gems.
   void ADDHealMS();
 
-  EXPOSE(skillobj, coinobj, gooyobj, textcoin, text2, textgem, textgooy, coin, skill, timer, gooy, ADDCoin,
+  EXPOSE(skillobj, coinobj, gooyobj, textcoin, text2, textgem, textgooy, coin, skill, timer, gooy, owed, ADDCoin,
          ADDCoinSurv, ADDSkill, ADDCoinBigchlng, ADDCoincontactus, ADDCoinMagicStone, ADDCoinMohit, ADDCoinMs,
          ADDHealMS)
 
  private:
   void payCoins(int amount);
   void dropCoins(int amount);
-  /// Holds the skill point's lock for its time.
+  void paySkillPoint();
+  /// Holds the skill point's lock for its time, then pays the next point owed.
   Routine LateCall();
 };
 
