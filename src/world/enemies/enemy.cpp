@@ -34,6 +34,8 @@ constexpr float kBurnPerStep = 2.5f;
 
 bool Enemy::alive() const { return healthbar && healthbar->enabled(); }
 
+bool Enemy::inRush() const { return surv && inRushHorde(); }
+
 void Enemy::wake() { rb2d = object().get<Body>(); }
 
 void Enemy::start() {
@@ -63,7 +65,7 @@ Enemy::Toughening Enemy::toughen(std::span<const Toughening> rows) {
 }
 
 void Enemy::joinHorde() {
-  if (inRushHorde()) speedholder += kRushSpeedBonus;
+  if (inRush()) speedholder += kRushSpeedBonus;
   if (const auto* perks = find<GOODPERK_HORDE>()) {
     const bool cyborg = Cyborg == "t";
     starthealth += static_cast<float>(cyborg ? perks->cyborgheal : perks->humanheal);

@@ -72,6 +72,8 @@ class Enemy : public Component {
 
   /// It lives for as long as its health bar is enabled.
   bool alive() const;
+  /// Part of a horde that plays as a rush, which hits harder.
+  bool inRush() const;
   /// Acts once.
   void Die();
 

@@ -102,7 +102,7 @@ void Enemy::giveExperience() {
 
   if (surv) {
     prefs().add(keys::hordeKills);
-    if (inRushHorde()) prefs().add(keys::eventRushKills);
+    if (inRush()) prefs().add(keys::eventRushKills);
   } else if (difficultyIs(codes::kExtreme)) {
     prefs().add(keys::extremeKills);
     prefs().add(keys::eventExtremeKills);

@@ -139,7 +139,7 @@ float Enemy::sufferHeadShot(float damage) {
     }
   }
   if (Cyborg == "f") {
-    damage = damage * kHeadShotFactor + (inRushHorde() ? kRushHeadShotBonus : 0);
+    damage = damage * kHeadShotFactor + (inRush() ? kRushHeadShotBonus : 0);
     prefs().add(keys::bareHeadshots);
     bloodinstiate.spawnAt(bloodplaceAndhieldasarplace);
   }

@@ -40,8 +40,9 @@ void hitHeroShield(bool parried) {
 }
 
 void Enemytrap::start() {
-  attackdamage += rowOfDifficulty(kSharpenings).damage + (inRushHorde() ? kRushBonus : 0);
-  if (const auto* enemy = object().getInParents<EnemyBase>()) enx = enemy->object().scale().x;
+  const auto* enemy = object().getInParents<EnemyBase>();
+  attackdamage += rowOfDifficulty(kSharpenings).damage + (enemy && enemy->inRush() ? kRushBonus : 0);
+  if (enemy) enx = enemy->object().scale().x;
 }
 
 void Enemytrap::update() {

@@ -41,15 +41,23 @@ TEST_F(EnemyTest, ARushHordeIsFasterAndItsStrikesAreCapped) {
   EXPECT_EQ(meet("horde/big").object().get<Enemytrap>()->attackdamage, 20);
 }
 
+TEST_F(EnemyTest, OnlyAHordeStrikesHarderInARush) {
+  prefs().set(keys::hordeType, "rush");
+  prefs().set(keys::difficulty, "X");
+  EXPECT_EQ(meet("swordsman").object().get<Enemytrap>()->attackdamage, 13);
+  EXPECT_EQ(meet("horde/swordsman").object().get<Enemytrap>()->attackdamage, 19);
+}
+
 TEST_F(EnemyTest, HeadShotsShowTheDamageDealt) {
   const struct {
     const char* kind;
     const char* horde;
     float lost;
     const char* shown;
-  } kCases[] = {{"swordsman", "def", 30, "30"},  {"archer", "def", 30, "30"},
-                {"swordsman", "rush", 50, "50"}, {"helmeted", "def", 0, "15"},
-                {"cyborg", "def", 15, "15"},     {"shield-bearer", "def", 0, "30"}};
+  } kCases[] = {{"swordsman", "def", 30, "30"},        {"archer", "def", 30, "30"},
+                {"horde/swordsman", "rush", 50, "50"}, {"swordsman", "rush", 30, "30"},
+                {"helmeted", "def", 0, "15"},          {"cyborg", "def", 15, "15"},
+                {"shield-bearer", "def", 0, "30"}};
   for (const auto& row : kCases) {
     prefs().set(keys::hordeType, row.horde);
     const Enemy& enemy = meet(row.kind);
@@ -57,8 +65,8 @@ TEST_F(EnemyTest, HeadShotsShowTheDamageDealt) {
     EXPECT_EQ(enemy.starthealth - enemy.health, row.lost) << row.kind;
     EXPECT_EQ(number(enemy), row.shown) << row.kind;
   }
-  EXPECT_EQ(counter("headshotcount"), 6);
-  EXPECT_EQ(counter("en_headshotcount"), 4);
+  EXPECT_EQ(counter("headshotcount"), 7);
+  EXPECT_EQ(counter("en_headshotcount"), 5);
 }
 
 TEST_F(EnemyTest, TheShotThatBreaksAHelmetIsAHeadShot) {
