@@ -122,6 +122,8 @@ TEST_F(LoadoutTest, TheItemForSaleCostsThreeHundredCoins) {
   EXPECT_EQ(prefs().get(keys::coins), 0);
   EXPECT_TRUE(prefs().isSet(keys::loadoutItem));
   EXPECT_EQ(prefs().get(keys::loadoutPurchases), 1);
+  EXPECT_TRUE(shown(loadout.succes));
+  EXPECT_FALSE(shown(loadout.error)) << "the earlier failure no longer shows";
 }
 
 struct Earned {

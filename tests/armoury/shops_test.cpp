@@ -125,6 +125,8 @@ TEST_F(GunsmithTest, AGunIsBoughtOnceForTheSecondPurse) {
   EXPECT_EQ(prefs().get(keys::campCoins), 0);
   EXPECT_EQ(prefs().get(keys::olderGunsBought), 2);
   EXPECT_TRUE(prefs().isSet(keys::olderGunOwned("pistol4")));
+  EXPECT_TRUE(shop().succes->activeSelf());
+  EXPECT_FALSE(shop().error->activeSelf()) << "the earlier failure no longer shows";
   EXPECT_FALSE(shop().pistol4buy->activeSelf());
   EXPECT_TRUE(shop().pistol1bought->activeSelf());
 
