@@ -1,6 +1,7 @@
 #include "armoury/loadout/loadout_screen.h"
 
 #include "appearance/keys.h"
+#include "appearance/look/color_button.h"
 #include "armoury/keys.h"
 #include "armoury/loadout/weapon_preview.h"
 #include "platform/store/preferences.h"
@@ -46,6 +47,16 @@ TEST_F(LoadoutTest, TheScreenHoldsEveryIndexThatItsTablesUse) {
   EXPECT_EQ(sizes(loadout.ELITE_SKIN, loadout.ShieldTXT), (std::vector{106, 3}));
   for (const Ref<Button>& button : loadout.RIFLECL_OPEN) EXPECT_TRUE(button);
   for (const Ref<Object>& skin : loadout.ELITE_SKIN) EXPECT_TRUE(skin);
+}
+
+TEST_F(LoadoutTest, AColourStoredRedrawsThePreview) {
+  const Weapon_Custom& loadout = open();
+  const weaponshoweronstore& preview = *find<weaponshoweronstore>();
+  auto& dye = *loadout.RIFLECL_OPEN[12]->object().get<color_custom>();
+  ASSERT_NE(dye.HELMET_COLOR, preview.b);
+  dye.Color_SET_Helmet();
+  EXPECT_EQ(preview.b, dye.HELMET_COLOR);
+  EXPECT_EQ(preview.weapon->material, preview.wRMat[dye.HELMET_COLOR]);
 }
 
 TEST_F(LoadoutTest, OpeningRewritesTheWeightsAndMarksTheFirstEntries) {

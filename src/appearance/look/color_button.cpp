@@ -1,6 +1,7 @@
 #include "appearance/look/color_button.h"
 
 #include "appearance/look/look_applier.h"
+#include "armoury/loadout/weapon_preview.h"
 #include "platform/store/preferences.h"
 
 namespace shabgard {
@@ -12,7 +13,8 @@ void color_custom::Color_SET() {
 
 void color_custom::Color_SET_Helmet() {
   prefs().set(IntKey{prefsname.name()}, HELMET_COLOR);
-  if (!s) redrawHeroLook();
+  if (!s) return redrawHeroLook();
+  if (auto* preview = find<weaponshoweronstore>()) preview->ONSTRT();
 }
 
 }  // namespace shabgard

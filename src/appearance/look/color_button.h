@@ -15,7 +15,7 @@ class color_custom : public Component {
 
   /// Stores `color`.
   void Color_SET();
-  /// Stores `HELMET_COLOR`.
+  /// Stores `HELMET_COLOR`, and redraws the weapon preview, or with `s` cleared the figure.
   void Color_SET_Helmet();
 
   EXPOSE(prefsname, color, HELMET_COLOR, s, Color_SET, Color_SET_Helmet)
