@@ -61,6 +61,15 @@ TEST_F(LaddersTest, TheLadderPaysOneStepADayAcrossReopeningAndRestarting) {
   EXPECT_EQ(prefs().get(keys::dailyRewardStep), 2);
 }
 
+TEST_F(LaddersTest, TheReadinessTestCanBeCalledByName) {
+  open("DailyReward");
+  play("tap ClaimButton\nwait 0.1");
+  play("call reward_daily.isWheelReady");
+  EXPECT_NE(label(), "دریافت");
+  play("clock +86400\ncall reward_daily.isWheelReady");
+  EXPECT_EQ(label(), "دریافت");
+}
+
 TEST_F(LaddersTest, AClaimPaysTheStepThatIsStoredAtTheClaim) {
   open("DailyReward");
   prefs().set(keys::dailyRewardStep, 6);  // as a restore might, after the screen was drawn

@@ -32,7 +32,7 @@ class reward_daily : public Component {
   /// Lights the markers of the steps claimed.
   void Onstart();
 
-  EXPOSE(mstowait, a, donegreen, Gold, UiSpinButton, UiSpinButtonText, RewClick, Onstart)
+  EXPOSE(mstowait, a, donegreen, Gold, UiSpinButton, UiSpinButtonText, RewClick, isWheelReady, Onstart)
 
  private:
   /// Seconds still to wait; below zero once the claim is ready.

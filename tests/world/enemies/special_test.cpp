@@ -1,6 +1,8 @@
 // Enemies that are not fighters on foot, and the bosses.
 
 #include "platform/audio/sound.h"
+#include "platform/content/files.h"
+#include "platform/scene/component_type.h"
 #include "platform/core/strings.h"
 #include "platform/ui/text.h"
 #include "world/enemies/enemy_test.h"
@@ -61,6 +63,18 @@ INSTANTIATE_TEST_SUITE_P(Machines, MachineTest,
                            std::erase(name, '/');
                            return name;
                          });
+
+TEST_F(SpecialEnemy, ADroneTakesAWayHandedToItByNameUnlessItWentWrong) {
+  meetAt("drone", 20, 12);
+  enemyAI& flight = *find<enemyAI>();
+  const Operation& takeWay = flight.componentType().operation("OnPathComplete", Node());
+  const Node way = parseYaml("[[20, 12], [10, 10]]", "way");
+  for (const char* wentWrong : {"true", "false"}) {
+    flight.currentWaypoint = 1;
+    takeWay.call(flight, std::vector{way, Node(wentWrong)});
+    EXPECT_EQ(flight.currentWaypoint, wentWrong == std::string("true") ? 1 : 0) << wentWrong;
+  }
+}
 
 TEST_F(SpecialEnemy, AShotDownDroneFallsAndLiesAsAWreck) {
   Object& drone = meetAt("drone", 20, 12);

@@ -67,7 +67,7 @@ class enemyAI : public Component {
   void start() override;
   void step() override;
 
-  EXPOSE(x1, target, speed, newxWaypointDistance, obstacles, currentWaypoint, rb, UpdatePath)
+  EXPOSE(x1, target, speed, newxWaypointDistance, obstacles, currentWaypoint, rb, UpdatePath, OnPathComplete)
 
  private:
   std::vector<Vec2> path_;
