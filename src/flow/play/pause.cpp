@@ -26,14 +26,17 @@ constexpr Toast kToasts[] = {
 }  // namespace
 
 void backbtn::update() {
+  // A player who turns to another app finds the game paused when he comes back, as a phone game should be.
+  if (input().sentAway() && !pauseShown()) return UIPAUSE();
   // A screen opened over the level, such as a camp building's, takes the back key for its own back button.
   if (a == 0 && input().keyHeld(Key::Back) && !touches().takesKey(Key::Back)) UIPAUSE();
 }
 
+bool backbtn::pauseShown() const { return (startmenu ? START : bpanel)->active(); }
+
 void backbtn::Pause() {
-  const Ref<Object>& panel = startmenu ? START : bpanel;
-  const bool wasOpen = panel->active();
-  panel->setActive(!wasOpen);
+  const bool wasOpen = pauseShown();
+  (startmenu ? START : bpanel)->setActive(!wasOpen);
   if (!surv) return;
   if (wasOpen) {
     NormalTime();

@@ -5,7 +5,8 @@
 namespace shabgard {
 
 /// The pause controller on a level's canvas: toggles the pause panel, opens the panels that it offers,
-/// raises toasts and leaves for the menu. Only horde and survival stand still behind the panel.
+/// raises toasts and leaves for the menu. Only horde and survival stand still behind the panel. A player who
+/// turns from the game finds it paused.
 class backbtn : public Component {
  public:
   Flag startmenu;      ///< The scene pauses into `START` instead of `bpanel`.
@@ -42,6 +43,7 @@ class backbtn : public Component {
 
  private:
   void open(const Template& panel);
+  bool pauseShown() const;
 
   std::string_view toastText_;
 };

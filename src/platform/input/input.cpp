@@ -31,12 +31,16 @@ bool PlayerInput::held(std::string_view button) const { return state(button).hel
 void PlayerInput::takeEvents() {
   events_ = std::exchange(queued_, {});
   keysPressed_.reset();
+  sentAway_ = false;
   for (const InputEvent& event : events_) {
     const auto key = static_cast<size_t>(event.key);
     const bool isText = typing_ && event.key != Key::Back;
     if (event.kind == InputEvent::Kind::KeyDown && !isText) keysHeld_[key] = keysPressed_[key] = true;
     if (event.kind == InputEvent::Kind::KeyUp) keysHeld_[key] = false;
-    if (event.kind == InputEvent::Kind::FocusLost) keysHeld_.reset();
+    if (event.kind == InputEvent::Kind::SentAway) {
+      keysHeld_.reset();
+      sentAway_ = true;
+    }
   }
 }
 

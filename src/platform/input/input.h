@@ -14,7 +14,9 @@ namespace shabgard {
 
 /// Something the player did. Places are in screen pixels from the lower left corner.
 struct InputEvent {
-  enum class Kind { FingerDown, FingerMove, FingerUp, Wheel, KeyDown, KeyRepeat, KeyUp, Typed, FocusLost };
+  /// `SentAway`: the player turned from the game. Its window lost the focus or was hidden, or the app went
+  /// to the background; each back end raises it for whichever of these its system tells of.
+  enum class Kind { FingerDown, FingerMove, FingerUp, Wheel, KeyDown, KeyRepeat, KeyUp, Typed, SentAway };
 
   Kind kind = Kind::FingerMove;
   long long finger = 0;
@@ -44,6 +46,9 @@ class PlayerInput : public Service<PlayerInput> {
   void push(InputEvent event) { queued_.push_back(std::move(event)); }
   const std::vector<InputEvent>& events() const { return events_; }
 
+  /// Whether the player turned from the game since the last frame. Held keys are let go then.
+  bool sentAway() const { return sentAway_; }
+
   /// Whether a text field has the keyboard; letters are then text and not keys.
   bool typing() const { return typing_; }
   void setTyping(bool typing) { typing_ = typing; }
@@ -71,6 +76,7 @@ class PlayerInput : public Service<PlayerInput> {
   std::bitset<kKeyCount> keysHeld_;
   std::bitset<kKeyCount> keysPressed_;
   bool typing_ = false;
+  bool sentAway_ = false;
 };
 
 inline PlayerInput& input() { return PlayerInput::current(); }

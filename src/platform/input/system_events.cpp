@@ -42,6 +42,15 @@ Key keyOf(SDL_Scancode code) {
   return Key::None;
 }
 
+/// The player turned from the game: to another window, or on a phone to another app.
+bool sendsAway(const SDL_Event& event) {
+  if (event.type == SDL_APP_WILLENTERBACKGROUND) return true;
+  if (event.type != SDL_WINDOWEVENT) return false;
+  const auto change = event.window.event;
+  return change == SDL_WINDOWEVENT_FOCUS_LOST || change == SDL_WINDOWEVENT_HIDDEN ||
+         change == SDL_WINDOWEVENT_MINIMIZED;
+}
+
 void passKey(const SDL_KeyboardEvent& event) {
   const Key key = keyOf(event.keysym.scancode);
   if (key == Key::None) return;
@@ -51,6 +60,7 @@ void passKey(const SDL_KeyboardEvent& event) {
 }  // namespace
 
 void passToInput(const SDL_Event& event, Vec2 window, Vec2 pixels) {
+  if (sendsAway(event)) return input().push({.kind = SentAway});
   const auto place = [&](float across, float down) { return Vec2{across, 1 - down} * pixels; };
   const auto mousePlace = [&](int x, int y) {
     return place(static_cast<float>(x) / window.x, static_cast<float>(y) / window.y);
@@ -81,8 +91,6 @@ void passToInput(const SDL_Event& event, Vec2 window, Vec2 pixels) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: return passKey(event.key);
     case SDL_TEXTINPUT: return input().push({.kind = Typed, .text = event.text.text});
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input().push({.kind = FocusLost});
   }
 }
 

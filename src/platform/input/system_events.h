@@ -6,7 +6,8 @@ union SDL_Event;
 
 namespace shabgard {
 
-/// Passes a touch, mouse or key event of the system on to `input()`. The mouse is one more finger.
+/// Passes a touch, mouse or key event of the system on to `input()`, and tells it when the player turns from
+/// the game. The mouse is one more finger.
 /// `window` is the window's size in the system's units, `pixels` its size as it is drawn.
 void passToInput(const SDL_Event& event, Vec2 window, Vec2 pixels);
 

@@ -85,7 +85,7 @@ void Touches::handle(const InputEvent& event) {
     case Typed:
       if (Input* field = focus()) field->type(event.text);
       return;
-    case FocusLost: return cancelIf([](const Press&) { return true; });
+    case SentAway: return cancelIf([](const Press&) { return true; });
   }
 }
 
