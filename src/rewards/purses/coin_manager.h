@@ -43,9 +43,9 @@ class CoinManager : public Component {
   /// Shows coins in place of gems.
   void ADDHealMS();
 
-  EXPOSE(skillobj, coinobj, gooyobj, textcoin, text2, textgem, textgooy, coin, skill, timer, gooy, owed, ADDCoin,
-         ADDCoinSurv, ADDSkill, ADDCoinBigchlng, ADDCoincontactus, ADDCoinMagicStone, ADDCoinMohit, ADDCoinMs,
-         ADDHealMS)
+  EXPOSE(skillobj, coinobj, gooyobj, textcoin, text2, textgem, textgooy, coin, skill, timer, gooy, owed,
+         ADDCoin, ADDCoinSurv, ADDSkill, ADDCoinBigchlng, ADDCoincontactus, ADDCoinMagicStone, ADDCoinMohit,
+         ADDCoinMs, ADDHealMS)
 
  private:
   void payCoins(int amount);

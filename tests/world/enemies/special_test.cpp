@@ -2,8 +2,8 @@
 
 #include "platform/audio/sound.h"
 #include "platform/content/files.h"
-#include "platform/scene/component_type.h"
 #include "platform/core/strings.h"
+#include "platform/scene/component_type.h"
 #include "platform/ui/text.h"
 #include "world/enemies/enemy_test.h"
 #include "world/enemies/special/enemy_shield.h"
