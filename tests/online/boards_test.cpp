@@ -56,6 +56,15 @@ TEST_F(BoardsTest, AMalformedRowIsSkippedAndTheOthersKeepTheirPlaces) {
   play("expect leaderboard.ranktxt.text == \"12\"\nexpect leaderboard.loader.active == false");
 }
 
+TEST_F(BoardsTest, TheOwnRankIsShownWithoutADebugLine) {
+  server.answer(kBoardPaths[0].ownRank, {"12#340"});
+  testing::internal::CaptureStderr();
+  rowsOf<leaderboard>(row({{0, "first"}}));
+  const std::string logged = testing::internal::GetCapturedStderr();
+  play("expect leaderboard.ranktxt.text == \"12\"");
+  EXPECT_THAT(logged, testing::Not(testing::HasSubstr("FAWF")));
+}
+
 TEST_F(BoardsTest, AHeadWearsItsPlayersLookAndNoOthers) {
   const std::string dressed = row({{4, "3"}, {5, "2"}, {12, "1"}, {13, "1"}},
                                   {{110, "black"}, {113, "Red"}, {115, "black"}, {116, "t"}, {117, "t"}});

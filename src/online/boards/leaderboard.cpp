@@ -8,7 +8,6 @@
 #include "online/protocol/plain_text.h"
 #include "online/protocol/record_format.h"
 #include "platform/clock/random.h"
-#include "platform/core/log.h"
 #include "platform/render/sprite.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
@@ -59,7 +58,6 @@ void LeaderboardTab::getpersonaldata() {
   Errands::ask(*this, personalurl, form, [this](const Reply& reply) {
     loader->hide();
     split(reply.content());
-    log("FAWF");
   });
 }
 

@@ -91,7 +91,7 @@ void levelsystem::applyStoneBonuses() {
 
 void levelshow::update() {
   const int level = prefs().get(keys::heroLevel);
-  text->setText(concat("سطح شما به", level, " ارتقا یافت"));
+  text->setText(concat("سطح شما به ", level, " ارتقا یافت"));
   text1->setText(hintFor(level));
 }
 
