@@ -1,7 +1,5 @@
 #include "server/web_server.h"
 
-#include <httplib.h>
-
 #include <filesystem>
 
 #include "online/protocol/endpoints.h"
@@ -12,13 +10,14 @@
 #include "server/global_goal.h"
 #include "server/posted_form.h"
 #include "server/records.h"
+#include "server/request_front.h"
+#include "server/routes.h"
 
 namespace shabgard::server {
 namespace {
 
 using namespace protocol;
 
-constexpr size_t kLargestRequest = 64 * 1024;
 constexpr size_t kLongestName = 20, kLongestPassword = 128, kLongestEmail = 254;
 constexpr std::string_view kCookie = "session=";
 constexpr const char* kCookieRules = "; Path=/; Max-Age=315360000; Secure; HttpOnly; SameSite=Strict";
@@ -45,15 +44,15 @@ std::string sessionToken(const httplib::Request& request) {
   return "";
 }
 
-// Read here, as the library's own limit for a form is below the size of a full record.
+// Read here, as the library's own limit for a form is below the size of a full record; the front has
+// already held the body to its own limit.
 std::string bodyOf(const httplib::Request& request, const httplib::ContentReader& read) {
   if (request.is_multipart_form_data()) throw Refusal{415, "malformed request: not a URL-encoded form"};
   std::string body;
   const bool whole = read([&](const char* data, size_t size) {
     body.append(data, size);
-    return body.size() <= kLargestRequest;
+    return true;
   });
-  if (body.size() > kLargestRequest) throw Refusal{413, "request too large"};
   if (!whole) throw Refusal{400, "malformed request: unreadable body"};
   return body;
 }
@@ -82,29 +81,14 @@ bool lengthWithin(const std::string& text, size_t shortest, size_t longest) {
 
 class WebServer::Service {
  public:
-  Service(const std::string& folder, const std::string& address, int wantedPort)
+  Service(const std::string& folder, const std::string& address, int wantedPort, const Limits& limits)
       : database_(privateFolder(folder) + "/players.db"),
         certificate_(certificateIn(folder)),
-        https_(certificate_.file.c_str(), certificate_.keyFile.c_str()) {
-    if (!https_.is_valid()) throw std::runtime_error("cannot use " + certificate_.file);
+        front_(certificate_.file, certificate_.keyFile, limits,
+               [this](std::string_view request, const std::string& from) { return https_.answer(request, from); }) {
     addEndpoints();
-    https_.set_tcp_nodelay(true);
-    https_.set_keep_alive_timeout(1);
-    https_.set_socket_options([](int socket) {  // The library's default would let two servers share a port.
-      const int on = 1;
-      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-    port = wantedPort == 0 ? https_.bind_to_any_port(address) : wantedPort;
-    if (port < 0 || (wantedPort != 0 && !https_.bind_to_port(address, port))) {
-      throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(wantedPort));
-    }
-    listener_ = std::thread([this] { https_.listen_after_bind(); });
-    while (!https_.is_running()) std::this_thread::yield();
-  }
-
-  ~Service() {
-    https_.stop();
-    listener_.join();
+    https_.set_keep_alive_timeout(std::chrono::ceil<std::chrono::seconds>(limits.timeToArrive).count());
+    port = front_.listen(address, wantedPort);
   }
 
   int port = 0;
@@ -189,13 +173,13 @@ class WebServer::Service {
   Accounts accounts_{database_};
   Records records_{database_};
   Certificate certificate_;
-  httplib::SSLServer https_;
+  Routes https_;
   std::set<std::string> endpoints_;
-  std::thread listener_;
+  RequestFront front_;  // last, so that it stops before what it calls on goes
 };
 
-WebServer::WebServer(const std::string& folder, const std::string& address, int port)
-    : service_(std::make_unique<Service>(folder, address, port)) {}
+WebServer::WebServer(const std::string& folder, const std::string& address, int port, const Limits& limits)
+    : service_(std::make_unique<Service>(folder, address, port, limits)) {}
 
 WebServer::~WebServer() = default;
 
