@@ -32,19 +32,32 @@ std::string tokenHash(const std::string& token) {
   return hexOf(hash);
 }
 
-std::string passwordHash(const std::string& password) {
-  std::array<char, crypto_pwhash_STRBYTES> hash;
-  if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                            crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
-    throw std::runtime_error("no memory to hash a password");
-  }
-  return hash.data();
+Database& started(Database& database) {
+  if (sodium_init() < 0) throw std::runtime_error("cannot start libsodium");
+  return database;
 }
 
 }  // namespace
 
-Accounts::Accounts(Database& database) : database_(database) {
-  if (sodium_init() < 0) throw std::runtime_error("cannot start libsodium");
+std::string Accounts::passwordHash(const std::string& password) {
+  return gate_.pass([&] {
+    std::array<char, crypto_pwhash_STRBYTES> hash;
+    if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
+      throw std::runtime_error("no memory to hash a password");
+    }
+    return std::string(hash.data());
+  });
+}
+
+bool Accounts::matches(const std::string& hash, const std::string& password) {
+  return gate_.pass([&] { return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0; });
+}
+
+Accounts::Accounts(Database& database, const Limits& limits)
+    : database_(started(database)),
+      gate_(limits.hashingsAtOnce, limits.hashingsWaiting),
+      nobodysHash_(passwordHash(newToken())) {
   database_.run(
       "CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY, password_hash TEXT, email TEXT)");
   database_.run("CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, name TEXT)");
@@ -59,9 +72,8 @@ bool Accounts::create(const std::string& name, const std::string& password, cons
 
 std::optional<std::string> Accounts::logIn(const std::string& name, const std::string& password) {
   const auto found = database_.run("SELECT password_hash FROM accounts WHERE name = ?", {name});
-  if (found.empty()) return std::nullopt;
-  if (crypto_pwhash_str_verify(found[0][0].c_str(), password.data(), password.size()) != 0)
-    return std::nullopt;
+  const bool known = !found.empty();
+  if (!matches(known ? found[0][0] : nobodysHash_, password) || !known) return std::nullopt;
 
   const std::string token = newToken();
   database_.run("INSERT INTO sessions VALUES (?, ?)", {tokenHash(token), name});

@@ -14,6 +14,20 @@ struct Limits {
   size_t largestBody = 64 * 1024;
   std::chrono::milliseconds timeToArrive{10'000}, timeToLeave{10'000};
   size_t mostConnections = 1000;
+
+  /// Failed logins, counted for a name and, more loosely, for an address: so many go free, then each is
+  /// answered a delay later that doubles from `firstDelay` up to `longestDelay`, and from `refusedAfter`
+  /// on every login is refused for `refusalTime` after the last failure.
+  struct Guessing {
+    int freeFailures, refusedAfter;
+  };
+  Guessing perName{3, 10}, perAddress{30, 100};
+  std::chrono::milliseconds firstDelay{1'000}, longestDelay{16'000}, refusalTime{15 * 60'000};
+  /// Accounts made from one address within `signUpWindow`.
+  int signUpsPerAddress = 10;
+  std::chrono::milliseconds signUpWindow{60 * 60'000};
+  /// Password hashings (64 MiB each) that run at once, and that may wait for them; more are refused.
+  int hashingsAtOnce = 1, hashingsWaiting = 2;
 };
 
 }  // namespace shabgard::server

@@ -8,6 +8,7 @@
 #include "server/certificate.h"
 #include "server/database.h"
 #include "server/global_goal.h"
+#include "server/login_throttle.h"
 #include "server/posted_form.h"
 #include "server/records.h"
 #include "server/request_front.h"
@@ -82,7 +83,10 @@ bool lengthWithin(const std::string& text, size_t shortest, size_t longest) {
 class WebServer::Service {
  public:
   Service(const std::string& folder, const std::string& address, int wantedPort, const Limits& limits)
-      : database_(privateFolder(folder) + "/players.db"),
+      : limits_(limits),
+        database_(privateFolder(folder) + "/players.db"),
+        accounts_(database_, limits),
+        throttle_(limits),
         certificate_(certificateIn(folder)),
         front_(certificate_.file, certificate_.keyFile, limits,
                [this](std::string_view request, const std::string& from) { return https_.answer(request, from); }) {
@@ -95,7 +99,7 @@ class WebServer::Service {
 
  private:
   void addEndpoints() {
-    onPost(kSignUpPath, [this](const Post& post) { return signUp(post.form); });
+    onPost(kSignUpPath, [this](const Post& post) { return signUp(post); });
     onPost(kLoginPath, [this](const Post& post) { return logIn(post); });
     onPost(kUploadPath, [this](const Post& post) {
       const std::string& name = accountOf(post);
@@ -149,7 +153,8 @@ class WebServer::Service {
   }
 
   // What a player can put right is answered with status 200, as the account panel shows only such replies.
-  std::string signUp(const PostedForm& form) {
+  std::string signUp(const Post& post) {
+    const PostedForm& form = post.form;
     const std::string &name = form[kNameField], &password = form["password"], &email = form["email"];
     if (!isPlainValue(name) || !isPlainValue(email))
       return "نام و ایمیل نباید نشانه‌های ; # , & را داشته باشند";
@@ -157,20 +162,36 @@ class WebServer::Service {
     if (!lengthWithin(password, kShortestPassword, kLongestPassword))
       return "رمز عبور باید ۶ تا ۱۲۸ حرف باشد";
     if (!lengthWithin(email, kShortestEmail, kLongestEmail)) return "ایمیل درست نیست";
+    if (!throttle_.maySignUp(post.request.remote_addr))
+      return "از این نشانی به‌تازگی حساب‌های زیادی ساخته شده است؛ ساعتی دیگر دوباره امتحان کنید";
     if (!accounts_.create(name, password, email))
       return "این نام کاربری پیش‌تر گرفته شده است";
+    throttle_.signedUp(post.request.remote_addr);
     return std::string(kSignedUp);
   }
 
+  // A refused login is answered as a wrong password is, a little later, without a look at the password.
   std::string logIn(const Post& post) {
-    const std::optional<std::string> token = accounts_.logIn(post.form[kNameField], post.form["password"]);
-    if (!token) return "نام کاربری یا رمز عبور درست نیست";
+    static constexpr const char* kFailed = "نام کاربری یا رمز عبور درست نیست";
+    const std::string &name = post.form[kNameField], &address = post.request.remote_addr;
+    if (!throttle_.mayTry(name, address)) {
+      RequestFront::holdReply(limits_.firstDelay);
+      return kFailed;
+    }
+    const std::optional<std::string> token = accounts_.logIn(name, post.form["password"]);
+    if (!token) {
+      RequestFront::holdReply(throttle_.failed(name, address));
+      return kFailed;
+    }
+    throttle_.succeeded(name);
     post.response.set_header("Set-Cookie", std::string(kCookie) + *token + kCookieRules);
     return std::string(kLoggedIn);
   }
 
+  const Limits limits_;
   Database database_;
-  Accounts accounts_{database_};
+  Accounts accounts_;
+  LoginThrottle throttle_;
   Records records_{database_};
   Certificate certificate_;
   Routes https_;
