@@ -33,9 +33,10 @@ constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr std::string_view kGoAhead = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr size_t kChunk = 16 * 1024;
 constexpr int kBacklog = 1024;
-/// How long a closing connection is read and its bytes dropped, so that the reply before the close is not
-/// lost to a reset.
+/// How long, and how far, a closing connection is read and its bytes dropped, so that the reply before the
+/// close is not lost to a reset.
 constexpr std::chrono::seconds kLinger{1};
+constexpr size_t kLingerBytes = 256 * 1024;
 
 thread_local std::chrono::milliseconds* tHeldReply = nullptr;
 
@@ -188,7 +189,7 @@ class RequestFront::Loop {
     std::string address;
     Stage stage = Stage::Handshake;
     std::string received, sending;
-    size_t sent = 0;
+    size_t sent = 0, dropped = 0;
     bool closing = false, goAheadGiven = false;
     bool tlsWantsToWrite = false;
     Clock::time_point deadline, heldUntil;
@@ -334,7 +335,10 @@ class RequestFront::Loop {
   static void linger(Connection& connection) {
     char chunk[kChunk];
     ssize_t count;
-    while ((count = recv(connection.socket, chunk, sizeof chunk, MSG_DONTWAIT)) > 0) continue;
+    while ((count = recv(connection.socket, chunk, sizeof chunk, MSG_DONTWAIT)) > 0) {
+      connection.dropped += static_cast<size_t>(count);
+      if (connection.dropped > kLingerBytes) return close(connection);
+    }
     if (count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) close(connection);
   }
 
