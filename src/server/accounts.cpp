@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "server/account_name.h"
 #include "server/database.h"
 
 namespace shabgard::server {
@@ -62,12 +63,22 @@ Accounts::Accounts(Database& database, const Limits& limits)
       "CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY, password_hash TEXT, email TEXT)");
   database_.run("CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, name TEXT)");
   database_.run("CREATE INDEX IF NOT EXISTS sessions_by_name ON sessions (name)");
+  // Each account's name in the form that look-alikes share; of look-alikes made before, the first keeps it.
+  database_.run("CREATE TABLE IF NOT EXISTS folded_names (folded TEXT PRIMARY KEY, name TEXT) WITHOUT ROWID");
+  for (const auto& row : database_.run(
+           "SELECT name FROM accounts WHERE name NOT IN (SELECT name FROM folded_names) ORDER BY rowid")) {
+    database_.run("INSERT OR IGNORE INTO folded_names VALUES (?, ?)", {foldedName(row[0]), row[0]});
+  }
 }
 
 bool Accounts::create(const std::string& name, const std::string& password, const std::string& email) {
-  const auto added = database_.run("INSERT OR IGNORE INTO accounts VALUES (?, ?, ?) RETURNING name",
-                                   {name, passwordHash(password), email});
-  return !added.empty();
+  const std::string folded = foldedName(name);
+  if (!database_.run("SELECT 1 FROM folded_names WHERE folded = ?", {folded}).empty()) return false;
+  const std::string hash = passwordHash(password);
+  if (database_.run("INSERT OR IGNORE INTO folded_names VALUES (?, ?) RETURNING name", {folded, name}).empty())
+    return false;
+  return !database_.run("INSERT OR IGNORE INTO accounts VALUES (?, ?, ?) RETURNING name", {name, hash, email})
+              .empty();
 }
 
 std::optional<std::string> Accounts::logIn(const std::string& name, const std::string& password) {

@@ -16,7 +16,7 @@ class Accounts {
  public:
   Accounts(Database& database, const Limits& limits);
 
-  /// False if the name is taken.
+  /// False if the name, or one that looks the same, is taken.
   bool create(const std::string& name, const std::string& password, const std::string& email);
   /// A new session token, if the password is the account's. It takes as long for a name that has no
   /// account, so that no one learns which names have one.

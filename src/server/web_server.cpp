@@ -4,6 +4,7 @@
 
 #include "online/protocol/endpoints.h"
 #include "online/protocol/plain_text.h"
+#include "server/account_name.h"
 #include "server/accounts.h"
 #include "server/certificate.h"
 #include "server/database.h"
@@ -159,6 +160,8 @@ class WebServer::Service {
     if (!isPlainValue(name) || !isPlainValue(email))
       return "نام و ایمیل نباید نشانه‌های ; # , & را داشته باشند";
     if (!lengthWithin(name, kShortestName, kLongestName)) return "نام کاربری باید ۴ تا ۲۰ حرف باشد";
+    if (!isFitName(name))
+      return "نام کاربری نباید نویسه‌های نادیدنی، یا فاصله در آغاز و پایان و دو فاصله پشت هم داشته باشد";
     if (!lengthWithin(password, kShortestPassword, kLongestPassword))
       return "رمز عبور باید ۶ تا ۱۲۸ حرف باشد";
     if (!lengthWithin(email, kShortestEmail, kLongestEmail)) return "ایمیل درست نیست";
