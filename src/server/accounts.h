@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,7 @@ class Accounts {
   /// A new session token, if the password is the account's. It takes as long for a name that has no
   /// account, so that no one learns which names have one.
   std::optional<std::string> logIn(const std::string& name, const std::string& password);
+  /// Whether the token is of a live session of the account; a session that has ended is forgotten.
   bool isSessionOf(const std::string& token, const std::string& name);
 
  private:
@@ -30,6 +32,7 @@ class Accounts {
   Database& database_;
   HashingGate gate_;
   const std::string nobodysHash_;  ///< Of a password that nobody has, for a name with no account.
+  const int64_t sessionIdle_, sessionLifetime_;  ///< In seconds.
 };
 
 }  // namespace shabgard::server

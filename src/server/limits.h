@@ -26,6 +26,9 @@ struct Limits {
   /// Accounts made from one address within `signUpWindow`.
   int signUpsPerAddress = 10;
   std::chrono::milliseconds signUpWindow{60 * 60'000};
+  /// A session ends when it has not been used for `sessionIdle`, and at the latest `sessionLifetime` after
+  /// its login.
+  std::chrono::seconds sessionIdle{30 * 24 * 60 * 60}, sessionLifetime{365 * 24 * 60 * 60};
   /// Password hashings (64 MiB each) that run at once, and that may wait for them; more are refused.
   int hashingsAtOnce = 1, hashingsWaiting = 2;
 };

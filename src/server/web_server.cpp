@@ -22,7 +22,7 @@ using namespace protocol;
 
 constexpr size_t kLongestName = 20, kLongestPassword = 128, kLongestEmail = 254;
 constexpr std::string_view kCookie = "session=";
-constexpr const char* kCookieRules = "; Path=/; Max-Age=315360000; Secure; HttpOnly; SameSite=Strict";
+constexpr const char* kCookieRules = "; Path=/; Secure; HttpOnly; SameSite=Strict; Max-Age=";
 
 /// One form post and its response.
 struct Post {
@@ -187,7 +187,8 @@ class WebServer::Service {
       return kFailed;
     }
     throttle_.succeeded(name);
-    post.response.set_header("Set-Cookie", std::string(kCookie) + *token + kCookieRules);
+    post.response.set_header("Set-Cookie", std::string(kCookie) + *token + kCookieRules +
+                                               std::to_string(limits_.sessionLifetime.count()));
     return std::string(kLoggedIn);
   }
 
