@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "support/game_test.h"
 
@@ -188,6 +189,37 @@ TEST_F(Store, ASaveWhoseHeaderForbidsWritingIsSetAside) {
   }
   EXPECT_TRUE(std::filesystem::exists(save + ".unreadable1"));
   EXPECT_EQ(Preferences(save).get(kPurse), 7);
+}
+
+TEST_F(Store, AWriteThatReportsSuccessToASpoiltSaveIsThereWhenTheGameComesBack) {
+  std::mt19937 bytes(23);
+  int stored = 0;
+  for (int spoilt = 0; spoilt < 30; ++spoilt) {
+    std::filesystem::remove_all(folder.file(""));
+    std::filesystem::create_directories(folder.file(""));
+    {
+      Preferences store(save);
+      for (int key = 0; key < 200; ++key) store.set(IntKey("key", key), key);
+    }
+    {
+      std::fstream file(save, std::ios::in | std::ios::out | std::ios::binary);
+      const auto size = static_cast<int>(std::filesystem::file_size(save));
+      for (int flip = 0; flip < 6; ++flip) {
+        file.seekp(std::uniform_int_distribution(16, size - 1)(bytes)).put(static_cast<char>(bytes()));
+      }
+    }
+    bool saved;
+    {
+      Preferences store(save);
+      store.set(kPurse, 100 + spoilt);
+      saved = store.flush();
+    }
+    if (saved) {
+      EXPECT_EQ(Preferences(save).get(kPurse), 100 + spoilt) << "spoilt save " << spoilt;
+    }
+    stored += saved;
+  }
+  EXPECT_EQ(stored, 30);
 }
 
 TEST_F(Store, ASecondCopyOfTheGameDoesNotOpenTheSave) {
