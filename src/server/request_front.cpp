@@ -243,7 +243,9 @@ class RequestFront::Loop {
       Clock::time_point soonest = Clock::now() + std::chrono::seconds(1);
       for (auto& [id, connection] : connections_) {
         const short events = eventsOf(connection);
-        soonest = std::min(soonest, connection.stage == Stage::Holding ? connection.heldUntil : connection.deadline);
+        if (connection.stage == Stage::Holding) soonest = std::min(soonest, connection.heldUntil);
+        if (connection.stage != Stage::Holding && connection.stage != Stage::Answering)
+          soonest = std::min(soonest, connection.deadline);
         if (events == 0) continue;
         watched.push_back({connection.socket, events, 0});
         watchedIds.push_back(id);
