@@ -16,24 +16,39 @@ struct Range {
 /// Control and format characters, and the ones that draw nothing: fillers, blanks of other widths, joiners,
 /// direction marks and overrides, variation selectors, the byte-order mark, tags.
 constexpr std::array kUnseen = std::to_array<Range>({
-    {0x00, 0x1F},       {0x7F, 0x9F},       {0xA0, 0xA0},       {0xAD, 0xAD},       {0x034F, 0x034F},
-    {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x08E2, 0x08E2},
-    {0x115F, 0x1160},   {0x1680, 0x1680},   {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x2000, 0x200B},
-    {0x200D, 0x200F},   {0x2028, 0x202F},   {0x205F, 0x206F},   {0x2800, 0x2800},   {0x3000, 0x3000},
-    {0x3164, 0x3164},   {0xD800, 0xDFFF},   {0xE000, 0xF8FF},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
-    {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFFF},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F},
+    {0x00, 0x1F},       {0x7F, 0x9F},       {0xA0, 0xA0},       {0xAD, 0xAD},        {0x034F, 0x034F},
+    {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},    {0x08E2, 0x08E2},
+    {0x115F, 0x1160},   {0x1680, 0x1680},   {0x17B4, 0x17B5},   {0x180B, 0x180F},    {0x2000, 0x200B},
+    {0x200D, 0x200F},   {0x2028, 0x202F},   {0x205F, 0x206F},   {0x2800, 0x2800},    {0x3000, 0x3000},
+    {0x3164, 0x3164},   {0xD800, 0xDFFF},   {0xE000, 0xF8FF},   {0xFE00, 0xFE0F},    {0xFEFF, 0xFEFF},
+    {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFFF},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},  {0x13430, 0x1343F},
     {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}, {0xF0000, 0x10FFFF},
 });
 
 /// Look-alikes and the character that stands for them.
 constexpr std::array kSameLook = std::to_array<std::pair<char32_t, char32_t>>({
-    {0x064A, 0x06CC}, {0x0649, 0x06CC}, {0x06D2, 0x06CC}, {0x0643, 0x06A9}, {0x0629, 0x0647}, {0x06D5, 0x0647},
-    {0x0430, 'a'},    {0x0435, 'e'},    {0x043E, 'o'},    {0x0440, 'p'},    {0x0441, 'c'},    {0x0443, 'y'},
-    {0x0445, 'x'},    {0x0456, 'i'},    {0x0458, 'j'},    {0x0455, 's'},    {0x04CF, 'l'},
+    {0x064A, 0x06CC},
+    {0x0649, 0x06CC},
+    {0x06D2, 0x06CC},
+    {0x0643, 0x06A9},
+    {0x0629, 0x0647},
+    {0x06D5, 0x0647},
+    {0x0430, 'a'},
+    {0x0435, 'e'},
+    {0x043E, 'o'},
+    {0x0440, 'p'},
+    {0x0441, 'c'},
+    {0x0443, 'y'},
+    {0x0445, 'x'},
+    {0x0456, 'i'},
+    {0x0458, 'j'},
+    {0x0455, 's'},
+    {0x04CF, 'l'},
 });
 
 bool isUnseen(char32_t character) {
-  return std::ranges::any_of(kUnseen, [&](Range range) { return character >= range.first && character <= range.last; });
+  return std::ranges::any_of(
+      kUnseen, [&](Range range) { return character >= range.first && character <= range.last; });
 }
 
 /// Arabic marks and the tatweel, which change a word's look little or not at all.
@@ -65,8 +80,11 @@ std::optional<std::u32string> decodedUtf8(std::string_view text) {
   std::u32string characters;
   for (size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                                                : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    const int length = lead < 0x80                    ? 1
+                       : lead >= 0xC2 && lead <= 0xDF ? 2
+                       : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                      : 0;
     if (length == 0 || i + length > text.size()) return std::nullopt;
     char32_t character = length == 1 ? lead : lead & (0x7F >> length);
     for (int k = 1; k < length; ++k) {
@@ -92,7 +110,8 @@ bool isFitName(std::string_view name) {
   for (size_t i = 0; i < text.size(); ++i) {
     if (isUnseen(text[i]) || (i > 0 && isGap(text[i]) && isGap(text[i - 1]))) return false;
   }
-  return std::ranges::any_of(text, [](char32_t character) { return !isMark(character) && character != kSpace; });
+  return std::ranges::any_of(text,
+                             [](char32_t character) { return !isMark(character) && character != kSpace; });
 }
 
 std::string foldedName(std::string_view name) {

@@ -49,8 +49,9 @@ Database& started(Database& database) {
 std::string Accounts::passwordHash(const std::string& password) {
   return gate_.pass([&] {
     std::array<char, crypto_pwhash_STRBYTES> hash;
-    if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
+    if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(),
+                              crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0) {
       throw std::runtime_error("no memory to hash a password");
     }
     return std::string(hash.data());
@@ -58,7 +59,8 @@ std::string Accounts::passwordHash(const std::string& password) {
 }
 
 bool Accounts::matches(const std::string& hash, const std::string& password) {
-  return gate_.pass([&] { return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0; });
+  return gate_.pass(
+      [&] { return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0; });
 }
 
 Accounts::Accounts(Database& database, const Limits& limits)
@@ -89,7 +91,8 @@ bool Accounts::create(const std::string& name, const std::string& password, cons
   const std::string folded = foldedName(name);
   if (!database_.run("SELECT 1 FROM folded_names WHERE folded = ?", {folded}).empty()) return false;
   const std::string hash = passwordHash(password);
-  if (database_.run("INSERT OR IGNORE INTO folded_names VALUES (?, ?) RETURNING name", {folded, name}).empty())
+  if (database_.run("INSERT OR IGNORE INTO folded_names VALUES (?, ?) RETURNING name", {folded, name})
+          .empty())
     return false;
   return !database_.run("INSERT OR IGNORE INTO accounts VALUES (?, ?, ?) RETURNING name", {name, hash, email})
               .empty();
@@ -112,10 +115,11 @@ std::optional<std::string> Accounts::logIn(const std::string& name, const std::s
 bool Accounts::isSessionOf(const std::string& token, const std::string& name) {
   const int64_t now = secondsNow();
   const std::string hash = tokenHash(token);
-  const bool live = !database_
-                         .run("SELECT 1 FROM sessions WHERE token_hash = ? AND name = ? AND used >= ? AND began >= ?",
-                              {hash, name, now - sessionIdle_, now - sessionLifetime_})
-                         .empty();
+  const bool live =
+      !database_
+           .run("SELECT 1 FROM sessions WHERE token_hash = ? AND name = ? AND used >= ? AND began >= ?",
+                {hash, name, now - sessionIdle_, now - sessionLifetime_})
+           .empty();
   if (live) {
     database_.run("UPDATE sessions SET used = ?1 WHERE token_hash = ?2 AND used < ?1 - 60", {now, hash});
   } else {

@@ -10,7 +10,8 @@ constexpr size_t kRemembered = 10'000;
 
 template <class Entries, class Expired>
 void forget(Entries& entries, Expired expired) {
-  if (entries.size() > kRemembered) std::erase_if(entries, [&](const auto& entry) { return expired(entry.second); });
+  if (entries.size() > kRemembered)
+    std::erase_if(entries, [&](const auto& entry) { return expired(entry.second); });
 }
 
 }  // namespace
@@ -29,7 +30,8 @@ std::chrono::milliseconds LoginThrottle::failed(const std::string& name, const s
   const std::lock_guard lock(mutex_);
   const auto now = Clock::now();
   forgetOld(now);
-  return std::max(count(names_[name], limits_.perName, now), count(addresses_[address], limits_.perAddress, now));
+  return std::max(count(names_[name], limits_.perName, now),
+                  count(addresses_[address], limits_.perAddress, now));
 }
 
 void LoginThrottle::succeeded(const std::string& name) {

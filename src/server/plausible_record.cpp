@@ -32,8 +32,10 @@ void checkPlausible(const std::optional<protocol::Record>& last, const SecondsSi
     const bool reset = newRank && board == 1;  // a new prestige rank starts the hero level again
     const int64_t before = reset ? 0 : last->number(bound.field);
     if (now < before) implausible(std::string(bound.field) + " fell");
-    const double reachable = static_cast<double>(bound.burst) + bound.perSecond * static_cast<double>(since[board]);
-    if (static_cast<double>(now - before) > reachable) implausible(std::string(bound.field) + " rose too fast");
+    const double reachable =
+        static_cast<double>(bound.burst) + bound.perSecond * static_cast<double>(since[board]);
+    if (static_cast<double>(now - before) > reachable)
+      implausible(std::string(bound.field) + " rose too fast");
   }
 }
 

@@ -33,11 +33,10 @@ Record recordOf(const Database::Row& row) {
 
 std::string boardRow(const std::string& name, const Record& record, size_t board) {
   const auto number = [&](const char* field) { return std::to_string(record.number(field)); };
-  return join(
-      {name, number(rankedField(board)), number(kTitleField), number(kBannerField), number("skin_cl"),
-       number("hair"), record.lists[kBundleList], number("rish"), number("eye"), number("abro"),
-       number("nose"), number("gosh"), number("helmet"), number("tatto"), number("prestige")},
-      kFieldSeparator);
+  return join({name, number(rankedField(board)), number(kTitleField), number(kBannerField), number("skin_cl"),
+               number("hair"), record.lists[kBundleList], number("rish"), number("eye"), number("abro"),
+               number("nose"), number("gosh"), number("helmet"), number("tatto"), number("prestige")},
+              kFieldSeparator);
 }
 
 }  // namespace
@@ -63,7 +62,8 @@ void Records::store(const std::string& name, const Record& record) {
   const std::optional<Record> last = of(name);
   SecondsSinceRise since;
   since.fill(kUnknownRise);
-  for (const Database::Row& row : database_.run("SELECT board, rose FROM score_rises WHERE name = ?", {name})) {
+  for (const Database::Row& row :
+       database_.run("SELECT board, rose FROM score_rises WHERE name = ?", {name})) {
     since.at(std::stoul(row[0])) = std::max<int64_t>(now - std::stoll(row[1]), 0);
   }
   checkPlausible(last, since, record);
@@ -78,7 +78,7 @@ void Records::store(const std::string& name, const Record& record) {
        lists[kSeasonalList], score(0), score(1), score(2), score(3), score(4)});
   for (size_t board = 0; board < kScoreBounds.size(); ++board) {
     if (last && last->number(rankedField(board)) == score(board)) continue;
-    database_.run("INSERT OR REPLACE INTO score_rises VALUES (?, ?, ?)", 
+    database_.run("INSERT OR REPLACE INTO score_rises VALUES (?, ?, ?)",
                   {name, static_cast<int64_t>(board), now});
   }
 }

@@ -139,8 +139,8 @@ class RequestFront::Loop {
       throw std::runtime_error("cannot use " + certificateFile);
     }
     // Idle connections give their buffers back, so that a thousand of them cost little.
-    SSL_CTX_set_mode(tls_, SSL_MODE_RELEASE_BUFFERS | SSL_MODE_ENABLE_PARTIAL_WRITE |
-                               SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    SSL_CTX_set_mode(
+        tls_, SSL_MODE_RELEASE_BUFFERS | SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
     wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (wake_ < 0) throw std::runtime_error("cannot make an event");
   }
@@ -299,8 +299,8 @@ class RequestFront::Loop {
     while (connections_.size() < limits_.mostConnections) {
       sockaddr_in peer{};
       socklen_t size = sizeof peer;
-      const int socket = accept4(listener_.socket, reinterpret_cast<sockaddr*>(&peer), &size,
-                                 SOCK_NONBLOCK | SOCK_CLOEXEC);
+      const int socket =
+          accept4(listener_.socket, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
       if (socket < 0) return;
       const int on = 1;
       setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
@@ -431,7 +431,8 @@ class RequestFront::Loop {
     }
     for (Done& finished : done) {
       const auto found = connections_.find(finished.connection);
-      if (found != connections_.end()) reply(found->first, found->second, std::move(finished.reply), finished.held);
+      if (found != connections_.end())
+        reply(found->first, found->second, std::move(finished.reply), finished.held);
     }
   }
 
@@ -460,8 +461,8 @@ class RequestFront::Loop {
   std::vector<std::thread> workers_;
 };
 
-RequestFront::RequestFront(const std::string& certificateFile, const std::string& keyFile, const Limits& limits,
-                           Answer answer)
+RequestFront::RequestFront(const std::string& certificateFile, const std::string& keyFile,
+                           const Limits& limits, Answer answer)
     : loop_(std::make_unique<Loop>(certificateFile, keyFile, limits, std::move(answer))) {}
 
 RequestFront::~RequestFront() = default;

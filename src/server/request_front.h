@@ -19,8 +19,8 @@ struct Reply {
 
 /// How much of what a connection has sent is one whole request, or why it is refused before more is read.
 struct Framing {
-  size_t length = 0;  ///< Of the whole request; 0 while it has not all come.
-  int refusal = 0;    ///< A status to close the connection with, or 0.
+  size_t length = 0;             ///< Of the whole request; 0 while it has not all come.
+  int refusal = 0;               ///< A status to close the connection with, or 0.
   bool waitsToContinue = false;  ///< The head is whole and asks for a go-ahead before its body.
 };
 Framing frameRequest(std::string_view received, const Limits& limits);

@@ -90,7 +90,9 @@ class WebServer::Service {
         throttle_(limits),
         certificate_(certificateIn(folder)),
         front_(certificate_.file, certificate_.keyFile, limits,
-               [this](std::string_view request, const std::string& from) { return https_.answer(request, from); }) {
+               [this](std::string_view request, const std::string& from) {
+                 return https_.answer(request, from);
+               }) {
     addEndpoints();
     https_.set_keep_alive_timeout(std::chrono::ceil<std::chrono::seconds>(limits.timeToArrive).count());
     port = front_.listen(address, wantedPort);
@@ -161,12 +163,14 @@ class WebServer::Service {
       return "نام و ایمیل نباید نشانه‌های ; # , & را داشته باشند";
     if (!lengthWithin(name, kShortestName, kLongestName)) return "نام کاربری باید ۴ تا ۲۰ حرف باشد";
     if (!isFitName(name))
-      return "نام کاربری نباید نویسه‌های نادیدنی، یا فاصله در آغاز و پایان و دو فاصله پشت هم داشته باشد";
+      return "نام کاربری نباید نویسه‌های نادیدنی، یا فاصله در آغاز و پایان و دو فاصله پشت هم داشته "
+             "باشد";
     if (!lengthWithin(password, kShortestPassword, kLongestPassword))
       return "رمز عبور باید ۶ تا ۱۲۸ حرف باشد";
     if (!lengthWithin(email, kShortestEmail, kLongestEmail)) return "ایمیل درست نیست";
     if (!throttle_.maySignUp(post.request.remote_addr))
-      return "از این نشانی به‌تازگی حساب‌های زیادی ساخته شده است؛ ساعتی دیگر دوباره امتحان کنید";
+      return "از این نشانی به‌تازگی حساب‌های زیادی ساخته شده است؛ ساعتی دیگر دوباره امتحان "
+             "کنید";
     if (!accounts_.create(name, password, email))
       return "این نام کاربری پیش‌تر گرفته شده است";
     throttle_.signedUp(post.request.remote_addr);

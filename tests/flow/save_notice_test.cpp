@@ -11,7 +11,8 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr const char* kSetAside = "فایل ذخیره‌ی بازی خراب بود و خوانده یا نوشته نمی‌شد.";
+constexpr const char* kSetAside =
+    "فایل ذخیره‌ی بازی خراب بود و خوانده یا نوشته نمی‌شد.";
 constexpr const char* kAlreadyOpen = "شبگرد همین حالا باز است.";
 
 class SaveNoticeTest : public GameTest {

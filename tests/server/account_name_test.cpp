@@ -37,7 +37,8 @@ class AccountNameOnServerTest : public EmptySceneTest {
  protected:
   AccountNameOnServerTest() { server.serveGame(); }
   static std::string signUp(const std::string& name) {
-    return fetch(serverAddress(kSignUpPath), {{"username", name}, {"password", "open sesame"}, {"email", "a@b.org"}})
+    return fetch(serverAddress(kSignUpPath),
+                 {{"username", name}, {"password", "open sesame"}, {"email", "a@b.org"}})
         .body;
   }
   RealServer server;
@@ -45,13 +46,21 @@ class AccountNameOnServerTest : public EmptySceneTest {
 
 TEST_F(AccountNameOnServerTest, ALookAlikeOfATakenNameIsTakenAndUnseenCharactersAreRefused) {
   ASSERT_EQ(signUp(kKian), kSignedUp);
-  EXPECT_EQ(signUp("\u0643\u064A\u0627\u0646\u200C\u0634\u0628\u06AF\u0631\u062F"), "این نام کاربری پیش‌تر گرفته شده است");
+  EXPECT_EQ(signUp("\u0643\u064A\u0627\u0646\u200C\u0634\u0628\u06AF\u0631\u062F"),
+            "این نام کاربری پیش‌تر گرفته شده است");
   for (const char* name : {"ab\u200Bcd", "\u202Eabcd", "\uFEFFabcd", "ab\u2066cd", "\u3164\u3164\u3164\u3164",
                            "    ", "\u00A0\u00A0\u00A0\u00A0", " abcd", "abcd ", "ab  cd", "\u200Cabcd",
-                           "\xC0\xAF" "abcd", "\xED\xA0\x80" "abcd", "\xF4\x90\x80\x80" "abcd", "\u064E\u064E\u064E\u064E"}) {
+                           "\xC0\xAF"
+                           "abcd",
+                           "\xED\xA0\x80"
+                           "abcd",
+                           "\xF4\x90\x80\x80"
+                           "abcd",
+                           "\u064E\u064E\u064E\u064E"}) {
     EXPECT_NE(signUp(name), kSignedUp) << name;
   }
-  EXPECT_EQ(signUp("\u0631\u0633\u062A\u0645 \u062F\u0633\u062A\u0627\u0646"), kSignedUp);  // one blank inside
+  EXPECT_EQ(signUp("\u0631\u0633\u062A\u0645 \u062F\u0633\u062A\u0627\u0646"),
+            kSignedUp);  // one blank inside
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ class GuessingTest : public EmptySceneTest {
   }
 
   static std::string signUp(const std::string& name) {
-    return fetch(serverAddress(kSignUpPath), {{"username", name}, {"password", "open sesame"}, {"email", "a@b.org"}})
+    return fetch(serverAddress(kSignUpPath),
+                 {{"username", name}, {"password", "open sesame"}, {"email", "a@b.org"}})
         .body;
   }
   /// The reply, and how long it took.

@@ -42,7 +42,9 @@ class RawClient {
     SSL_set_fd(tls_, socket_);
     ASSERT_EQ(SSL_connect(tls_), 1);
   }
-  void send(std::string_view bytes) { ASSERT_EQ(SSL_write(tls_, bytes.data(), static_cast<int>(bytes.size())), static_cast<int>(bytes.size())); }
+  void send(std::string_view bytes) {
+    ASSERT_EQ(SSL_write(tls_, bytes.data(), static_cast<int>(bytes.size())), static_cast<int>(bytes.size()));
+  }
   /// What the server says before it stops or a second passes.
   std::string reply() {
     std::string text;
@@ -80,7 +82,8 @@ class SlowClientsTest : public EmptySceneTest {
   }
 
   RealServer server;
-  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context_{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context_{SSL_CTX_new(TLS_client_method()),
+                                                                   SSL_CTX_free};
 };
 
 TEST_F(SlowClientsTest, HundredsOfSlowAndIdleClientsCostNoOneElseAMoment) {
@@ -129,8 +132,9 @@ TEST(RequestFramingTest, ARequestIsWholeWithItsDeclaredBody) {
   EXPECT_EQ(server::frameRequest(head + "ab", limits).length, 0u);
   EXPECT_EQ(server::frameRequest(head + "abcGET", limits).length, head.size() + 3);
   EXPECT_EQ(server::frameRequest("GET /a HTTP/1.1\r\n\r\n", limits).length, 19u);
-  EXPECT_TRUE(server::frameRequest("POST /a HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 9\r\n\r\n", limits)
-                  .waitsToContinue);
+  EXPECT_TRUE(
+      server::frameRequest("POST /a HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 9\r\n\r\n", limits)
+          .waitsToContinue);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ namespace shabgard {
 
 /// The preference store, which holds all progress. Reads come from memory; the writes of one frame
 /// reach the disk together or not at all. A key never written, or holding another kind, a whole number out
-/// of range or a number that is not finite, reads as 0 or "". While one copy of the game holds a save, another
-/// does not open it.
+/// of range or a number that is not finite, reads as 0 or "". While one copy of the game holds a save,
+/// another does not open it.
 class Preferences : public Service<Preferences> {
  public:
   /// With no `savePath` nothing outlives the store.

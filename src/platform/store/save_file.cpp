@@ -148,8 +148,8 @@ std::optional<SaveFile::Failure> SaveFile::write(const PreferenceMap& changes) {
 
 SaveFile::Failure SaveFile::failure(std::string reason) {
   const int code = sqlite3_errcode(database_);
-  const bool passing = code == SQLITE_FULL || code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_IOERR ||
-                       code == SQLITE_NOMEM || code == SQLITE_INTERRUPT;
+  const bool passing = code == SQLITE_FULL || code == SQLITE_BUSY || code == SQLITE_LOCKED ||
+                       code == SQLITE_IOERR || code == SQLITE_NOMEM || code == SQLITE_INTERRUPT;
   return {std::move(reason), !passing};
 }
 
@@ -181,8 +181,9 @@ bool SaveFile::landed(const PreferenceMap& changes) {
     sqlite3_reset(read.get());
     // SQLite keeps a float that is not a number as no value.
     const auto* number = std::get_if<float>(&value);
-    const bool same = stored == value || (number && std::isnan(*number) && !std::holds_alternative<int>(stored) &&
-                                          !std::holds_alternative<std::string>(stored));
+    const bool same =
+        stored == value || (number && std::isnan(*number) && !std::holds_alternative<int>(stored) &&
+                            !std::holds_alternative<std::string>(stored));
     if ((result != SQLITE_ROW && result != SQLITE_DONE) || !same) return false;
   }
   return true;

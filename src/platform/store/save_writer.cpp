@@ -63,7 +63,8 @@ void SaveWriter::work() {
     hurried_ = false;
     writing_ = true;
     lock.unlock();
-    std::optional<SaveFile::Failure> outcome = changes.empty() || !file_ ? std::nullopt : file_->write(changes);
+    std::optional<SaveFile::Failure> outcome =
+        changes.empty() || !file_ ? std::nullopt : file_->write(changes);
     if (outcome && (!failure || outcome->reason != failure->reason)) {
       log("Saving failed and will be tried again: " + outcome->reason);
     }

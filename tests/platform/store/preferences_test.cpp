@@ -135,7 +135,8 @@ TEST_F(Store, ReportsAFailedWriteKeepsTheEarlierSaveAndTriesAgain) {
 
 TEST_F(Store, ASaveThatWouldLoseWritesIsSetAsideAndBegunAgainWithWhatIsInMemory) {
   const char* spoilers[] = {
-      "CREATE TRIGGER lose AFTER INSERT ON preferences BEGIN DELETE FROM preferences WHERE key = new.key; END",
+      "CREATE TRIGGER lose AFTER INSERT ON preferences BEGIN DELETE FROM preferences WHERE key = new.key; "
+      "END",
       "CREATE TRIGGER keep BEFORE INSERT ON preferences BEGIN SELECT RAISE(IGNORE); END",
       "CREATE VIEW extra AS SELECT 1",
       "CREATE TABLE other (x)",
@@ -170,7 +171,9 @@ TEST_F(Store, ASaveThatNoLongerTakesWritesIsSetAsideAndTheNextWriteLands) {
   Preferences store(save);
   store.set(kWords, "kept");
   ASSERT_TRUE(store.flush());
-  change("CREATE TRIGGER lose AFTER INSERT ON preferences BEGIN DELETE FROM preferences WHERE key = new.key; END");
+  change(
+      "CREATE TRIGGER lose AFTER INSERT ON preferences BEGIN DELETE FROM preferences WHERE key = new.key; "
+      "END");
   store.set(kPurse, 7);
   EXPECT_TRUE(store.flush());
   EXPECT_EQ(store.takeTrouble(), SaveTrouble::SetAside);
@@ -241,8 +244,9 @@ TEST_F(Store, ASecondCopyOfTheGameDoesNotOpenTheSave) {
 
 TEST_F(Store, AWholeNumberOutOfRangeReadsAsSpoilt) {
   Preferences(save).set(kPurse, 1);
-  change("INSERT OR REPLACE INTO preferences VALUES ('coin_yb', 2147483648), ('gem_yb', -2147483649), "
-         "('purse', 2147483647)");
+  change(
+      "INSERT OR REPLACE INTO preferences VALUES ('coin_yb', 2147483648), ('gem_yb', -2147483649), "
+      "('purse', 2147483647)");
   const Preferences store(save);
   EXPECT_EQ(store.get(IntKey("coin_yb")), 0);
   EXPECT_FALSE(store.has(IntKey("gem_yb")));
