@@ -18,7 +18,8 @@ class HashingGate {
   auto pass(Hash hash) {
     {
       std::unique_lock lock(mutex_);
-      if (free_ == 0 && waiting_ >= waitingRoom_) throw Refusal{503, "server busy: try again"};
+      if (free_ == 0 && waiting_ >= waitingRoom_)
+        throw Refusal{503, "سرور سرش شلوغ است؛ کمی بعد دوباره امتحان کن"};
       ++waiting_;
       turn_.wait(lock, [this] { return free_ > 0; });
       --waiting_;
