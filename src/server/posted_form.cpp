@@ -1,10 +1,10 @@
 #include "server/posted_form.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 
 #include "online/protocol/plain_text.h"
+#include "server/account_name.h"
 
 namespace shabgard::server {
 namespace {
@@ -32,16 +32,6 @@ std::string decoded(std::string_view text) {
   return plain;
 }
 
-bool isUtf8(std::string_view text) {
-  int owed = 0;  // Continuation bytes that must still come.
-  for (unsigned char byte : text) {
-    const int ones = std::countl_one(byte);
-    if ((ones == 1) != (owed > 0) || ones > 4) return false;
-    owed = ones == 1 ? owed - 1 : std::max(ones - 1, 0);
-  }
-  return owed == 0;
-}
-
 void checkList(const RecordField& field, const std::string& list) {
   const std::vector<std::string> values = valuesOf(list, kListSeparator);
   if (values.size() != field.keys.size()) malformed(field.name + " has the wrong number of values");
@@ -57,7 +47,7 @@ bool isPlainValue(std::string_view text) {
     return byte < ' ' || byte == 0x7F || byte == kRowEnd || byte == kFieldSeparator ||
            byte == kListSeparator || byte == kPairSeparator;
   };
-  return isUtf8(text) && std::ranges::none_of(text, forbidden);
+  return decodedUtf8(text) && std::ranges::none_of(text, forbidden);
 }
 
 PostedForm::PostedForm(std::string_view body) {

@@ -1,9 +1,11 @@
 #include "server/records.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "online/protocol/plain_text.h"
 #include "server/database.h"
+#include "server/plausible_record.h"
 
 namespace shabgard::server {
 namespace {
@@ -11,8 +13,15 @@ namespace {
 using namespace protocol;
 
 constexpr int kBoardLength = 50;
-/// The field that each leaderboard ranks: kills, hero level, challenges, horde score, rush score.
-constexpr std::array kRankedFields = {"endeadcount", "levelup", "chal_done", "highscore", "season_global"};
+/// For a record stored before the server kept the times at which its counters rose.
+constexpr int64_t kUnknownRise = 24 * 60 * 60;
+
+const char* rankedField(size_t board) { return kScoreBounds[board].field; }
+
+int64_t secondsNow() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
 
 /// From the columns `numbers` and the four lists, which lead the row.
 Record recordOf(const Database::Row& row) {
@@ -24,11 +33,10 @@ Record recordOf(const Database::Row& row) {
 
 std::string boardRow(const std::string& name, const Record& record, size_t board) {
   const auto number = [&](const char* field) { return std::to_string(record.number(field)); };
-  return join(
-      {name, number(kRankedFields[board]), number(kTitleField), number(kBannerField), number("skin_cl"),
-       number("hair"), record.lists[kBundleList], number("rish"), number("eye"), number("abro"),
-       number("nose"), number("gosh"), number("helmet"), number("tatto"), number("prestige")},
-      kFieldSeparator);
+  return join({name, number(rankedField(board)), number(kTitleField), number(kBannerField), number("skin_cl"),
+               number("hair"), record.lists[kBundleList], number("rish"), number("eye"), number("abro"),
+               number("nose"), number("gosh"), number("helmet"), number("tatto"), number("prestige")},
+              kFieldSeparator);
 }
 
 }  // namespace
@@ -44,10 +52,23 @@ Records::Records(Database& database) : database_(database) {
       "SELECT name, rowid, 2, score2 FROM records UNION ALL SELECT name, rowid, 3, score3 FROM records UNION "
       "ALL "
       "SELECT name, rowid, 4, score4 FROM records");
+  database_.run(
+      "CREATE TABLE IF NOT EXISTS score_rises (name TEXT, board INT, rose INT, PRIMARY KEY (name, board)) "
+      "WITHOUT ROWID");
 }
 
 void Records::store(const std::string& name, const Record& record) {
-  const auto score = [&](size_t board) { return record.number(kRankedFields[board]); };
+  const int64_t now = secondsNow();
+  const std::optional<Record> last = of(name);
+  SecondsSinceRise since;
+  since.fill(kUnknownRise);
+  for (const Database::Row& row :
+       database_.run("SELECT board, rose FROM score_rises WHERE name = ?", {name})) {
+    since.at(std::stoul(row[0])) = std::max<int64_t>(now - std::stoll(row[1]), 0);
+  }
+  checkPlausible(last, since, record);
+
+  const auto score = [&](size_t board) { return record.number(rankedField(board)); };
   const auto& lists = record.lists;
   database_.run(
       "INSERT INTO records VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11) ON CONFLICT DO UPDATE SET "
@@ -55,6 +76,11 @@ void Records::store(const std::string& name, const Record& record) {
       "(?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)",
       {name, record.numbersText(), lists[kChestList], lists[kPackList], lists[kBundleList],
        lists[kSeasonalList], score(0), score(1), score(2), score(3), score(4)});
+  for (size_t board = 0; board < kScoreBounds.size(); ++board) {
+    if (last && last->number(rankedField(board)) == score(board)) continue;
+    database_.run("INSERT OR REPLACE INTO score_rises VALUES (?, ?, ?)",
+                  {name, static_cast<int64_t>(board), now});
+  }
 }
 
 std::optional<Record> Records::of(const std::string& name) {

@@ -1,27 +1,28 @@
 #include "server/web_server.h"
 
-#include <httplib.h>
-
 #include <filesystem>
 
 #include "online/protocol/endpoints.h"
 #include "online/protocol/plain_text.h"
+#include "server/account_name.h"
 #include "server/accounts.h"
 #include "server/certificate.h"
 #include "server/database.h"
 #include "server/global_goal.h"
+#include "server/login_throttle.h"
 #include "server/posted_form.h"
 #include "server/records.h"
+#include "server/request_front.h"
+#include "server/routes.h"
 
 namespace shabgard::server {
 namespace {
 
 using namespace protocol;
 
-constexpr size_t kLargestRequest = 64 * 1024;
 constexpr size_t kLongestName = 20, kLongestPassword = 128, kLongestEmail = 254;
 constexpr std::string_view kCookie = "session=";
-constexpr const char* kCookieRules = "; Path=/; Max-Age=315360000; Secure; HttpOnly; SameSite=Strict";
+constexpr const char* kCookieRules = "; Path=/; Secure; HttpOnly; SameSite=Strict; Max-Age=";
 
 /// One form post and its response.
 struct Post {
@@ -45,15 +46,15 @@ std::string sessionToken(const httplib::Request& request) {
   return "";
 }
 
-// Read here, as the library's own limit for a form is below the size of a full record.
+// Read here, as the library's own limit for a form is below the size of a full record; the front has
+// already held the body to its own limit.
 std::string bodyOf(const httplib::Request& request, const httplib::ContentReader& read) {
   if (request.is_multipart_form_data()) throw Refusal{415, "malformed request: not a URL-encoded form"};
   std::string body;
   const bool whole = read([&](const char* data, size_t size) {
     body.append(data, size);
-    return body.size() <= kLargestRequest;
+    return true;
   });
-  if (body.size() > kLargestRequest) throw Refusal{413, "request too large"};
   if (!whole) throw Refusal{400, "malformed request: unreadable body"};
   return body;
 }
@@ -82,36 +83,26 @@ bool lengthWithin(const std::string& text, size_t shortest, size_t longest) {
 
 class WebServer::Service {
  public:
-  Service(const std::string& folder, const std::string& address, int wantedPort)
-      : database_(privateFolder(folder) + "/players.db"),
+  Service(const std::string& folder, const std::string& address, int wantedPort, const Limits& limits)
+      : limits_(limits),
+        database_(privateFolder(folder) + "/players.db"),
+        accounts_(database_, limits),
+        throttle_(limits),
         certificate_(certificateIn(folder)),
-        https_(certificate_.file.c_str(), certificate_.keyFile.c_str()) {
-    if (!https_.is_valid()) throw std::runtime_error("cannot use " + certificate_.file);
+        front_(certificate_.file, certificate_.keyFile, limits,
+               [this](std::string_view request, const std::string& from) {
+                 return https_.answer(request, from);
+               }) {
     addEndpoints();
-    https_.set_tcp_nodelay(true);
-    https_.set_keep_alive_timeout(1);
-    https_.set_socket_options([](int socket) {  // The library's default would let two servers share a port.
-      const int on = 1;
-      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-    port = wantedPort == 0 ? https_.bind_to_any_port(address) : wantedPort;
-    if (port < 0 || (wantedPort != 0 && !https_.bind_to_port(address, port))) {
-      throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(wantedPort));
-    }
-    listener_ = std::thread([this] { https_.listen_after_bind(); });
-    while (!https_.is_running()) std::this_thread::yield();
-  }
-
-  ~Service() {
-    https_.stop();
-    listener_.join();
+    https_.set_keep_alive_timeout(std::chrono::ceil<std::chrono::seconds>(limits.timeToArrive).count());
+    port = front_.listen(address, wantedPort);
   }
 
   int port = 0;
 
  private:
   void addEndpoints() {
-    onPost(kSignUpPath, [this](const Post& post) { return signUp(post.form); });
+    onPost(kSignUpPath, [this](const Post& post) { return signUp(post); });
     onPost(kLoginPath, [this](const Post& post) { return logIn(post); });
     onPost(kUploadPath, [this](const Post& post) {
       const std::string& name = accountOf(post);
@@ -165,37 +156,59 @@ class WebServer::Service {
   }
 
   // What a player can put right is answered with status 200, as the account panel shows only such replies.
-  std::string signUp(const PostedForm& form) {
+  std::string signUp(const Post& post) {
+    const PostedForm& form = post.form;
     const std::string &name = form[kNameField], &password = form["password"], &email = form["email"];
     if (!isPlainValue(name) || !isPlainValue(email))
       return "نام و ایمیل نباید نشانه‌های ; # , & را داشته باشند";
     if (!lengthWithin(name, kShortestName, kLongestName)) return "نام کاربری باید ۴ تا ۲۰ حرف باشد";
+    if (!isFitName(name))
+      return "نام کاربری نباید نویسه‌های نادیدنی، یا فاصله در آغاز و پایان و دو فاصله پشت هم داشته "
+             "باشد";
     if (!lengthWithin(password, kShortestPassword, kLongestPassword))
       return "رمز عبور باید ۶ تا ۱۲۸ حرف باشد";
     if (!lengthWithin(email, kShortestEmail, kLongestEmail)) return "ایمیل درست نیست";
+    if (!throttle_.maySignUp(post.request.remote_addr))
+      return "از این نشانی به‌تازگی حساب‌های زیادی ساخته شده است؛ ساعتی دیگر دوباره امتحان "
+             "کنید";
     if (!accounts_.create(name, password, email))
       return "این نام کاربری پیش‌تر گرفته شده است";
+    throttle_.signedUp(post.request.remote_addr);
     return std::string(kSignedUp);
   }
 
+  // A refused login is answered as a wrong password is, a little later, without a look at the password.
   std::string logIn(const Post& post) {
-    const std::optional<std::string> token = accounts_.logIn(post.form[kNameField], post.form["password"]);
-    if (!token) return "نام کاربری یا رمز عبور درست نیست";
-    post.response.set_header("Set-Cookie", std::string(kCookie) + *token + kCookieRules);
+    static constexpr const char* kFailed = "نام کاربری یا رمز عبور درست نیست";
+    const std::string &name = post.form[kNameField], &address = post.request.remote_addr;
+    if (!throttle_.mayTry(name, address)) {
+      RequestFront::holdReply(limits_.firstDelay);
+      return kFailed;
+    }
+    const std::optional<std::string> token = accounts_.logIn(name, post.form["password"]);
+    if (!token) {
+      RequestFront::holdReply(throttle_.failed(name, address));
+      return kFailed;
+    }
+    throttle_.succeeded(name);
+    post.response.set_header("Set-Cookie", std::string(kCookie) + *token + kCookieRules +
+                                               std::to_string(limits_.sessionLifetime.count()));
     return std::string(kLoggedIn);
   }
 
+  const Limits limits_;
   Database database_;
-  Accounts accounts_{database_};
+  Accounts accounts_;
+  LoginThrottle throttle_;
   Records records_{database_};
   Certificate certificate_;
-  httplib::SSLServer https_;
+  Routes https_;
   std::set<std::string> endpoints_;
-  std::thread listener_;
+  RequestFront front_;  // last, so that it stops before what it calls on goes
 };
 
-WebServer::WebServer(const std::string& folder, const std::string& address, int port)
-    : service_(std::make_unique<Service>(folder, address, port)) {}
+WebServer::WebServer(const std::string& folder, const std::string& address, int port, const Limits& limits)
+    : service_(std::make_unique<Service>(folder, address, port, limits)) {}
 
 WebServer::~WebServer() = default;
 

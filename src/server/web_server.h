@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "server/limits.h"
+
 namespace shabgard::server {
 
 /// The game's web server: every endpoint over TLS, answered on threads of its own from construction to
@@ -10,7 +12,7 @@ namespace shabgard::server {
 class WebServer {
  public:
   /// Keeps its database and certificate in `folder`. Port 0 takes any free one. Throws if it cannot listen.
-  WebServer(const std::string& folder, const std::string& address, int port);
+  WebServer(const std::string& folder, const std::string& address, int port, const Limits& limits = {});
   ~WebServer();
 
   int port() const;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/core/strings.h"
 #include "support/real_server.h"
 #include "support/stand_in_server.h"
@@ -10,6 +13,7 @@ namespace {
 /// Players at the real menu, against the real server over HTTPS. Each device has a save of its own.
 class TwoDevicesTest : public GameTest {
  protected:
+  explicit TwoDevicesTest(const server::Limits& limits = {}) : server(limits) {}
   ~TwoDevicesTest() override { restart(); }
 
   void switchOn(const std::string& device) {
@@ -100,8 +104,32 @@ TEST_F(TwoDevicesTest, LoggingOutEndsTheDevicesAccessToTheAccount) {
           pref string user rostam
           scene menu
           wait 3
-          expect getuserinfo.errormsg.active == true
-          expect pref string neterror == t)");
+          expect pref string user == n
+          expect text "ورودت به حساب پایان یافت؛ برای پشتیبان‌گیری دوباره وارد شو")");
+}
+
+class ShortSessionsTest : public TwoDevicesTest {
+ protected:
+  ShortSessionsTest() : TwoDevicesTest(shortSessions()) {}
+  static server::Limits shortSessions() {
+    server::Limits limits;
+    limits.sessionLifetime = std::chrono::seconds(2);
+    return limits;
+  }
+};
+
+TEST_F(ShortSessionsTest, ADeviceWhoseSessionHasEndedIsSignedOutAndToldSo) {
+  switchOn("phone");
+  signUp("rostam");
+  proceed();
+  play("expect pref string user == rostam\nexpect pref string neterror == f");
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  play(R"(wait 2.5
+          expect pref string user == n
+          expect text "ورودت به حساب پایان یافت؛ برای پشتیبان‌گیری دوباره وارد شو"
+          expect pref string neterror == f)");
+  logIn("rostam");
+  play("expect pref string user == rostam");
 }
 
 TEST_F(TwoDevicesTest, AServerWithAnotherCertificateIsRefused) {

@@ -1,3 +1,4 @@
+#include <climits>
 #include <map>
 #include <set>
 
@@ -228,6 +229,15 @@ TEST_F(ChestShop, CountsFallWithTheOpensOfTheirChests) {
   EXPECT_FALSE(shop->chest1locker->active());
   EXPECT_TRUE(shop->chest7locker->active());
   EXPECT_TRUE(shop->chestsummerlocker->active());
+}
+
+TEST_F(ChestShop, PairedCountersAtTheEndsOfTheirRangeDoNotOverflowTheCount) {
+  for (const int end : {INT_MAX, INT_MIN}) {
+    prefs().set(keys::chestOpens("chest1"), end);
+    prefs().set(keys::chestOpens("chest2"), end);
+    frames(1);
+    EXPECT_EQ(shop->chest1counttxt->text, std::to_string(end == INT_MAX ? INT_MIN : INT_MAX));
+  }
 }
 
 TEST_F(ChestShop, TheRewardPanelShowsEachKindOfReward) {

@@ -104,6 +104,33 @@ TEST_F(WebServerTest, ABadRecordIsRefusedWholeAndAFullOneIsTaken) {
   EXPECT_EQ(askFor(kRestorePaths[1], "rostam").body, full);
 }
 
+TEST_F(WebServerTest, ARecordThatPlayCannotMakeIsRefusedAndCountsTowardNoGoal) {
+  join("rostam");
+  const std::pair<Changes, bool> uploads[] = {
+      {{{"endeadcount", "2147483647"}}, false},  // no first record starts so high
+      {{{"endeadcount", "100"}, {"levelup", "5"}}, true},
+      {{{"endeadcount", "151"}, {"levelup", "5"}}, false},  // more kills than a few seconds can make
+      {{{"endeadcount", "140"}, {"levelup", "5"}}, true},
+      {{{"endeadcount", "139"}, {"levelup", "5"}}, false},  // kills never fall
+      {{{"endeadcount", "140"}, {"levelup", "4"}}, false},
+      {{{"endeadcount", "140"}, {"levelup", "1"}, {"prestige", "2"}}, true},  // a new rank starts again
+      {{{"endeadcount", "140"}, {"levelup", "151"}, {"prestige", "2"}}, false},
+      {{{"endeadcount", "140"}, {"levelup", "1"}, {"prestige", "1"}}, false},
+      {{{"endeadcount", "140"}, {"prestige", "2"}, {"chest1_item", "2147483647"}}, false},
+      {{{"endeadcount", "140"}, {"prestige", "2"}, {"chestautumn_item", "-2147483648"}}, false},
+      {{{"endeadcount", "140"}, {"prestige", "2"}, {"chal_done", "5"}}, false},
+  };
+  for (const auto& [changes, taken] : uploads) {
+    const Reply reply = upload("rostam", changes);
+    EXPECT_EQ(reply.failed(), !taken) << changes.begin()->second << " " << reply.body;
+    if (!taken) {
+      EXPECT_THAT(reply.body, StartsWith("implausible record: "));
+    }
+  }
+  EXPECT_THAT(askFor(kBoardPaths[0].ownRank, "rostam").body, StartsWith("1#140"));
+  EXPECT_THAT(ask(kGlobalGoalPath).body, StartsWith("0#140#100#globaldone0&t#"));
+}
+
 TEST(PostedFormTest, RefusesWhatIsNotAForm) {
   EXPECT_EQ(server::PostedForm("a=b+c%21&d=")["a"], "b c!");
   for (const char* body : {"", "a", "a=%2", "a=%zz", "a=%-1", "a=1&a=2", "a=b=c"}) {

@@ -2,6 +2,7 @@
 
 #include "flow/keys.h"
 #include "flow/scenes/loading_screen.h"
+#include "flow/scenes/save_notice.h"
 #include "flow/scenes/scene_names.h"
 #include "platform/clock/game_time.h"
 #include "platform/scene/scenes.h"
@@ -25,6 +26,7 @@ void SceneFader::start() {
   gameTime().keepScreenAwake = true;
   fadein();
   ersal();
+  showSaveNotice();
 }
 
 Routine SceneFader::fadein() {

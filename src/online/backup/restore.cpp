@@ -59,6 +59,7 @@ Routine getuserinfo::fetchRecord(std::string account) {
     replies[request] = co_await post(addresses[request], form);
   }
   if (!prefs().is(keys::user, account)) co_return;
+  if (isRefusedSession(replies[0])) co_return endRefusedSession();
 
   if (replies[0].failed()) errormsg->show();
   if (prefs().isSet(keys::restoreOwed) || !hasUnsavedProgress()) apply(replies);

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <deque>
+#include <set>
 #include <utility>
 
+#include "platform/core/log.h"
+#include "platform/store/save_lock.h"
 #include "platform/store/save_writer.h"
 
 namespace shabgard {
@@ -12,7 +16,16 @@ namespace shabgard {
 struct Preferences::State {
   PreferenceMap values;
   PreferenceMap frameChanges;
-  std::unique_ptr<SaveWriter> writer;
+  std::unique_ptr<SaveLock> lock;
+  std::unique_ptr<SaveWriter> writer;  // after the lock, so that it is gone before the lock is let go
+  std::deque<SaveTrouble> troubles;
+  std::set<SaveTrouble> told;
+  bool unsaved = false;  ///< There is a save path, but no save to write to.
+
+  void submitEverything() {
+    frameChanges.clear();
+    writer->submit(values);
+  }
 
   template <class T>
   const T& read(const KeyName& key) const {
@@ -33,9 +46,17 @@ struct Preferences::State {
 
 Preferences::Preferences(const std::string& savePath) : state_(std::make_unique<State>()) {
   if (savePath.empty()) return;
-  if (auto file = SaveFile::open(savePath, state_->values)) {
-    state_->writer = std::make_unique<SaveWriter>(std::move(file));
+  state_->unsaved = true;
+  state_->lock = SaveLock::take(savePath);
+  if (!state_->lock) {
+    log("The game is already running on " + savePath + "; this copy does not open it");
+    state_->troubles.push_back(SaveTrouble::AlreadyOpen);
+    return;
   }
+  SaveFile::Opened opened = SaveFile::open(savePath, state_->values);
+  if (opened.trouble != SaveTrouble::None) state_->troubles.push_back(opened.trouble);
+  if (opened.file) state_->writer = std::make_unique<SaveWriter>(std::move(opened.file));
+  state_->unsaved = !state_->writer;
 }
 
 Preferences::~Preferences() { flush(); }
@@ -82,12 +103,30 @@ void Preferences::eraseAll() {
 }
 
 void Preferences::endFrame() {
+  if (state_->writer && state_->writer->wantsEverything()) state_->submitEverything();
   if (!state_->frameChanges.empty()) state_->writer->submit(std::exchange(state_->frameChanges, {}));
 }
 
 bool Preferences::flush() {
   endFrame();
-  return !state_->writer || state_->writer->flush();
+  if (!state_->writer) return !state_->unsaved;
+  if (state_->writer->flush()) return true;
+  // A save begun anew in the meantime gets everything at once.
+  if (!state_->writer->wantsEverything()) return false;
+  state_->submitEverything();
+  return state_->writer->flush();
+}
+
+SaveTrouble Preferences::takeTrouble() {
+  if (state_->writer) {
+    for (SaveTrouble trouble : state_->writer->takeTroubles()) state_->troubles.push_back(trouble);
+  }
+  while (!state_->troubles.empty()) {
+    const SaveTrouble trouble = state_->troubles.front();
+    state_->troubles.pop_front();
+    if (state_->told.insert(trouble).second) return trouble;
+  }
+  return SaveTrouble::None;
 }
 
 }  // namespace shabgard

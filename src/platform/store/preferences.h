@@ -5,12 +5,14 @@
 
 #include "platform/core/service.h"
 #include "platform/store/key.h"
+#include "platform/store/save_trouble.h"
 
 namespace shabgard {
 
 /// The preference store, which holds all progress. Reads come from memory; the writes of one frame
-/// reach the disk together or not at all. A key never written, or holding another kind or a number that is
-/// not finite, reads as 0 or "".
+/// reach the disk together or not at all. A key never written, or holding another kind, a whole number out
+/// of range or a number that is not finite, reads as 0 or "". While one copy of the game holds a save,
+/// another does not open it.
 class Preferences : public Service<Preferences> {
  public:
   /// With no `savePath` nothing outlives the store.
@@ -42,6 +44,9 @@ class Preferences : public Service<Preferences> {
   void endFrame();
   /// Ends the frame and waits for the disk; false when the writes could not be stored.
   bool flush();
+
+  /// What the player should be told of the save since the last call; each kind once a run.
+  SaveTrouble takeTrouble();
 
  private:
   struct State;

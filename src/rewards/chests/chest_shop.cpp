@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 
 #include "platform/audio/sound.h"
 #include "platform/clock/game_time.h"
@@ -146,11 +148,12 @@ void CHEST_MNG::OnStart() { c = prefs().get(keys::gems); }
 
 void CHEST_MNG::update() {
   for (const Remaining& count : kRemaining) {
-    int opened = 0;
+    // Wide, as a restored counter may hold any int.
+    int64_t opened = 0;
     for (std::string_view counter : count.counters) {
       if (!counter.empty()) opened += prefs().get(keys::chestOpens(counter));
     }
-    this->*count.field = count.total - opened;
+    this->*count.field = static_cast<int>(std::clamp<int64_t>(count.total - opened, INT_MIN, INT_MAX));
     (this->*count.text)->setText(this->*count.field);
   }
   for (const Chest* chest : kChests) {
