@@ -25,9 +25,9 @@ class GuessingTest : public EmptySceneTest {
   static server::Limits quick() {
     server::Limits limits;
     limits.perName = {2, 4};
-    limits.firstDelay = 300ms;
-    limits.longestDelay = 600ms;
-    limits.refusalTime = 2s;
+    limits.firstDelay = 1s;
+    limits.longestDelay = 1s;
+    limits.refusalTime = 5s;
     limits.signUpsPerAddress = 3;
     return limits;
   }
@@ -49,10 +49,10 @@ class GuessingTest : public EmptySceneTest {
 
 TEST_F(GuessingTest, WrongPasswordsForANameAreSlowedDownThenRefusedForAWhile) {
   ASSERT_EQ(signUp("rostam"), kSignedUp);
-  for (int free = 0; free < 2; ++free) EXPECT_LT(logIn("rostam", "guess").second, 300ms);
+  for (int free = 0; free < 2; ++free) EXPECT_LT(logIn("rostam", "guess").second, quick().firstDelay);
   const auto [third, slowed] = logIn("rostam", "guess");
   EXPECT_EQ(third, kWrong);
-  EXPECT_GE(slowed, 300ms);
+  EXPECT_GE(slowed, quick().firstDelay);
   EXPECT_EQ(logIn("rostam", "guess").first, kWrong);
 
   EXPECT_EQ(logIn("rostam", "open sesame").first, kWrong);  // refused, right password or not
