@@ -5,7 +5,7 @@
 
 namespace shabgard {
 
-/// The magic stones that act on the hero, named for what they do to him.
+/// The magic stones that act on the hero, named for what they do to him. Their numbers live here alone.
 enum class Stone {
   LevelUpArmour = 1,
   LevelUpAmmo = 2,
@@ -14,11 +14,15 @@ enum class Stone {
   Wrath = 5,       ///< Strength, once, when his health runs low; and a stronger rage.
   LightDash = 6,   ///< A longer dash in light equipment.
   Experience = 7,
+  Parry = 8,  ///< Health for each blow that he parries.
   ArmourBlast = 9,
-  Healing = 10,
+  Supply = 10,        ///< A stronger healing cloud, and now and then ammunition for a kill.
+  KillHealth = 11,    ///< Now and then health for a kill.
+  HeadHealth = 12,    ///< Health for each head that he breaks,
+  HelmetHealth = 13,  ///< and for each helmet.
   LuckyMainGun = 14,
   LuckyPistol = 15,
-  DashShot = 16,  ///< Stronger shots just after a dash.
+  DashShot = 16,   ///< Stronger shots just after a dash.
   DashBlast = 17,  ///< A blast after some dashes; and a quicker crawl in light equipment.
   ShieldBlast = 18,
   HazardWard = 20,

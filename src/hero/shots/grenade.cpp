@@ -56,7 +56,7 @@ void FRAGEXPLO::start() {
   } else if (fragname == "h") {
     destroyTime += bonusOf(kLastingHealing, 3);
     spreadCloud(kHealing + bonusOf(kStrongHealing, 2) + bonusOf(kStrongerHealing, 2) +
-                (wears(Stone::Healing) ? 1 : 0));
+                (wears(Stone::Supply) ? 1 : 0));
   }
 }
 

@@ -2,19 +2,13 @@
 
 #include "armoury/keys.h"
 #include "hero/controller/hero_controller.h"
+#include "hero/stones.h"
 #include "platform/clock/random.h"
 #include "platform/store/preferences.h"
-#include "progression/keys.h"
 #include "world/keys.h"
 
 namespace shabgard {
 namespace {
-
-constexpr FlagKey kParryStone = keys::stoneEquipped(8);
-constexpr FlagKey kAmmunitionStone = keys::stoneEquipped(10);
-constexpr FlagKey kHealthStone = keys::stoneEquipped(11);
-constexpr FlagKey kHeadStone = keys::stoneEquipped(12);
-constexpr FlagKey kHelmetStone = keys::stoneEquipped(13);
 
 constexpr int kFeatHealth = 2;
 constexpr int kKillsPerSupply = 10;
@@ -25,8 +19,8 @@ playermovement* livingHero() {
   return hero && !hero->isDead() ? hero : nullptr;
 }
 
-void healFor(const FlagKey& stone) {
-  if (playermovement* hero = livingHero(); hero && prefs().isSet(stone)) hero->HealthADD(kFeatHealth);
+void healFor(Stone stone) {
+  if (playermovement* hero = livingHero(); hero && wears(stone)) hero->HealthADD(kFeatHealth);
 }
 
 }  // namespace
@@ -36,15 +30,15 @@ bool carriesRareSword() {
   return rarity == 3 || rarity == 4;
 }
 
-void rewardBrokenHead() { healFor(kHeadStone); }
-void rewardBrokenHelmet() { healFor(kHelmetStone); }
-void rewardParry() { healFor(kParryStone); }
+void rewardBrokenHead() { healFor(Stone::HeadHealth); }
+void rewardBrokenHelmet() { healFor(Stone::HelmetHealth); }
+void rewardParry() { healFor(Stone::Parry); }
 
 void dropSupplies() {
   playermovement* hero = livingHero();
   if (!hero) return;
-  if (prefs().isSet(kAmmunitionStone) && oneIn(kKillsPerSupply)) hero->ammoADD(kSupply);
-  if (prefs().isSet(kHealthStone) && oneIn(kKillsPerSupply)) hero->HealthADD(kSupply);
+  if (wears(Stone::Supply) && oneIn(kKillsPerSupply)) hero->ammoADD(kSupply);
+  if (wears(Stone::KillHealth) && oneIn(kKillsPerSupply)) hero->HealthADD(kSupply);
 }
 
 void countKill(const IntKey& counter) {
