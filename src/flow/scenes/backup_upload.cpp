@@ -39,7 +39,9 @@ Routine SceneFader::ersal() {
 
     prefs().setFlag(keys::networkError, false);
     const Reply reply = co_await post(url, form);
-    if (reply.failed()) {
+    if (isRefusedSession(reply)) {
+      endRefusedSession();
+    } else if (reply.failed()) {
       prefs().setFlag(keys::networkError);
       if (auto* holder = find<Challenge>()) holder->Show_ServerErorr();
       log("showerror");

@@ -25,7 +25,7 @@ class SceneFader : public Component {
 
   SceneFader();
   void start() override;
-  /// Posts the backup record every few seconds, until it finds nobody signed in. In online/backup/.
+  /// Posts the backup record every few seconds, until it finds nobody signed in. In backup_upload.cpp.
   Routine ersal();
 
   /// Leaves for `scene`.
