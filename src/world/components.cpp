@@ -1,4 +1,5 @@
 #include "platform/scene/component_type.h"
+#include "world/layers.h"
 
 namespace shabgard {
 
@@ -13,6 +14,7 @@ void addScriptingComponents(ComponentTypes& types);
 void addStealthComponents(ComponentTypes& types);
 
 void addWorldComponents(ComponentTypes& types) {
+  expectLayers(layers::kNamed);
   addBehaviourComponents(types);
   addCheckpointComponents(types);
   addEnemyComponents(types);
