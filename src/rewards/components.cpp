@@ -1,4 +1,5 @@
 #include "platform/audio/sound.h"
+#include "platform/content/codes.h"
 #include "platform/scene/registration.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -24,6 +25,7 @@
 namespace shabgard {
 
 void addRewardsComponents(ComponentTypes& types) {
+  registerCodes("social service", serviceLetters());
   types.add<bundle>("bundle");
   types.add<bundlepopUp>("bundlepopUp");
   types.add<Challenge>("Challenge");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flow/settings/codes.h"
+#include "platform/content/codes.h"
 #include "platform/scene/component.h"
 
 namespace shabgard {
@@ -16,7 +17,7 @@ class Difficulty : public Component {
   void Veryhard() { choose(codes::kVeryHard); }
   void VeryhardX() { choose(codes::kNightmare); }
   /// "def" or "rush".
-  void HordType(std::string_view type) { prefs().set(keys::hordeType, type); }
+  void HordType(const Code<"horde type">& type) { prefs().set(keys::hordeType, type); }
   /// The level has been finished: marks it on the two difficulties that earn a mark.
   void veryhardtick();
 

@@ -52,8 +52,8 @@ void settingpanel::store(const StringKey& key, std::string_view code) {
   check();
 }
 
-void settingpanel::graphSetting(std::string_view code) { store(keys::graphics, code); }
-void settingpanel::difiSetting(std::string_view code) { store(keys::difficulty, code); }
+void settingpanel::graphSetting(const Code<"graphics">& code) { store(keys::graphics, code); }
+void settingpanel::difiSetting(const Code<"difficulty">& code) { store(keys::difficulty, code); }
 void settingpanel::aimSetting(std::string_view code) { store(keys::aimSpeed, code); }
 void settingpanel::aimSetting_SYSTEM(std::string_view code) { store(keys::aimMode, code); }
 void settingpanel::aimSetting_SYSTEM_flip(std::string_view code) { store(keys::aimTurnsHero, code); }

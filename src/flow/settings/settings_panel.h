@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/codes.h"
 #include "platform/scene/component.h"
 #include "platform/store/key.h"
 
@@ -16,8 +17,8 @@ class settingpanel : public Component {
 
   void start() override;
 
-  void graphSetting(std::string_view code);
-  void difiSetting(std::string_view code);
+  void graphSetting(const Code<"graphics">& code);
+  void difiSetting(const Code<"difficulty">& code);
   /// The aim speed.
   void aimSetting(std::string_view code);
   /// The aim mode.

@@ -3,6 +3,7 @@
 #include "hero/controls/control_panels.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
+#include "platform/content/codes.h"
 #include "platform/physics/body.h"
 #include "platform/physics/shapes.h"
 #include "platform/render/sprite.h"
@@ -14,6 +15,7 @@
 namespace shabgard {
 
 void addHeroControllerComponents(ComponentTypes& types) {
+  registerCodes("gun in hand", {"r", "p", "s", "f"});
   types.add<CharacterController2D>("CharacterController2D");
   types.add<playermovement>("playermovement");
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "hero/controller/walker.h"
+#include "platform/content/codes.h"
 
 namespace shabgard {
 
@@ -97,7 +98,7 @@ class playermovement : public Walker {
   void GetAmmo();
 
   // What he holds: weapon_switching.cpp.
-  std::string gunnow = "r";  ///< "r" main gun, "p" pistol, "s" sword or "f" flashlight.
+  Code<"gun in hand"> gunnow = "r";  ///< "r" main gun, "p" pistol, "s" sword or "f" flashlight.
   Flag nowep;
   Flag wep3availaible = true;      ///< He carries a sword.
   Ref<Sprite> weapon1, weapon1_1;  ///< What his off hand and his sword hand hold.

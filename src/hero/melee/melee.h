@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/clip.h"
+#include "platform/content/codes.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/scene/component.h"
 
@@ -32,7 +33,7 @@ class playercombat : public Component {
   // Swings and kicks: swings.cpp.
   int attackdamage = 0;                                           ///< Of the last swing.
   Flag heavymax;                                                  ///< It was fully charged.
-  std::string LIGHTORHEAVY;                                       ///< "l" or "h".
+  Code<"swing"> LIGHTORHEAVY;                                     ///< "l" or "h".
   float a = 0.25f;                                                ///< Seconds until he may walk again.
   int resetdmg = 0, resetdmg1 = 0, resetdmg2 = 0, resetdmg4 = 0;  ///< Swings toward the perks of 0, 1, 4, 5.
   Ref<Animator> attack;

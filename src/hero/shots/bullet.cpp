@@ -47,6 +47,13 @@ float damageBy(const GunDamage& rule, float damage) {
 
 }  // namespace
 
+std::vector<std::string_view> shotRules() {
+  std::vector<std::string_view> rules{"N", "mw"};
+  for (const FixedDamage& fixed : kFixedDamages) rules.push_back(fixed.rule);
+  for (const GunDamage& gun : kGunDamages) rules.push_back(gun.rule);
+  return rules;
+}
+
 Ref<Object> launch(const Template& shot, const Ref<Object>& barrel, float force) {
   if (!barrel) return {};
   const Vec2 direction = lineOfFire(*barrel);

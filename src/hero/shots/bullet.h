@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/codes.h"
 #include "platform/scene/component.h"
 
 namespace shabgard {
@@ -9,8 +10,8 @@ namespace shabgard {
 class bullet : public Component {
  public:
   /// The rule for its damage: "rifle" and "pis" follow the equipped guns, a few names have fixed damage, and
-  /// any other keeps `damage`. "mw" wounds like a sword.
-  std::string PrefsName = "N";
+  /// "N" keeps `damage`. "mw" keeps it too, and wounds like a sword.
+  Code<"shot rule"> PrefsName = "N";
   float damage = 50;
   Flag notdestroy;  ///< "t" pierces once; anything but "t" and "f" pierces everything.
   Template impactEffect;
@@ -33,6 +34,9 @@ class bullet : public Component {
 
 /// The way in which shots leave a barrel.
 inline Vec2 lineOfFire(const Object& barrel) { return -barrel.up(); }
+
+/// The rules that `PrefsName` may name.
+std::vector<std::string_view> shotRules();
 
 /// Pushes a copy of `shot`, which points along its own +x, out of `barrel`. None without a barrel.
 Ref<Object> launch(const Template& shot, const Ref<Object>& barrel, float force);

@@ -59,6 +59,9 @@ constexpr FieldType describe() {
   } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, std::string>) {
     type.kind = std::is_same_v<T, int> ? Int : std::is_same_v<T, float> ? Float : Text;
     type.toText = [](const void* value) { return concat(*static_cast<const T*>(value)); };
+  } else if constexpr (std::is_base_of_v<std::string, T>) {  // a `Code`
+    type.kind = Text;
+    type.toText = [](const void* value) { return std::string(*static_cast<const T*>(value)); };
   } else if constexpr (std::is_same_v<T, Flag>) {
     type.kind = Text;
     type.toText = [](const void* value) { return static_cast<const T*>(value)->text(); };

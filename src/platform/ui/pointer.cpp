@@ -26,8 +26,8 @@ void Pointer::update() {
   longPress.fire();
 }
 
-void VirtualButton::press(std::string_view button) { input().press(button); }
-void VirtualButton::release(std::string_view button) { input().release(button); }
-void VirtualButton::click(std::string_view button) { input().click(button); }
+void VirtualButton::press(const ButtonName& button) { input().press(button); }
+void VirtualButton::release(const ButtonName& button) { input().release(button); }
+void VirtualButton::click(const ButtonName& button) { input().click(button); }
 
 }  // namespace shabgard

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/codes.h"
 #include "platform/input/key.h"
 #include "platform/scene/component.h"
 
@@ -52,17 +53,20 @@ class Pointer : public PointerTarget {
   float heldFor_ = 0;
 };
 
+/// The name of a virtual button. The game registers the names that it reads.
+using ButtonName = Code<"button">;
+
 /// Holds a named virtual button down while it is touched. Its operations let any event reach any button.
 class VirtualButton : public PointerTarget {
  public:
-  std::string name;
+  ButtonName name;
 
   void fingerDown(const Finger&) override { press(name); }
   void fingerUp(const Finger&) override { release(name); }
 
-  void press(std::string_view button);
-  void release(std::string_view button);
-  void click(std::string_view button);
+  void press(const ButtonName& button);
+  void release(const ButtonName& button);
+  void click(const ButtonName& button);
 
   EXPOSE(key, name, press, release, click)
 };

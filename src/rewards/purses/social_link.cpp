@@ -22,6 +22,12 @@ constexpr int kRewardDue = 1;
 
 }  // namespace
 
+std::vector<std::string_view> serviceLetters() {
+  std::vector<std::string_view> letters;
+  for (const SocialService& service : kServices) letters.push_back(service.letter);
+  return letters;
+}
+
 void link::OpenWebsite(std::string url) {
   for (const SocialService& service : kServices) {
     if (url.empty() && service.letter == namelink) url = service.address;

@@ -1,5 +1,6 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
+#include "platform/content/codes.h"
 #include "platform/physics/body.h"
 #include "platform/physics/shapes.h"
 #include "platform/scene/registration.h"
@@ -21,6 +22,8 @@
 namespace shabgard {
 
 void addEnemyComponents(ComponentTypes& types) {
+  registerCodes("head", {"f", "h", "t"});
+  registerCodes("enemy class", {"base", "arrow"});
   types.add<EnemyBase>("EnemyBase");
   types.add<ENEMYARROWMAN>("ENEMYARROWMAN");
   types.add<Enemytrap>("Enemytrap").startsEarly();  // a horde enemy caps the damage that it has worked out

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/clip.h"
+#include "platform/content/codes.h"
 #include "platform/scene/component.h"
 
 namespace shabgard {
@@ -46,7 +47,7 @@ class bloodeffect : public Component {
 class ondeath : public Component {
  public:
   float sec = 4;
-  std::string classes = "base";  ///< "base" watches an `EnemyBase`, "arrow" an `ENEMYARROWMAN`.
+  Code<"enemy class"> classes = "base";  ///< "base" watches an `EnemyBase`, "arrow" an `ENEMYARROWMAN`.
   Event thishappend;
 
   void update() override;

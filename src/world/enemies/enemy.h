@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/codes.h"
 #include "platform/scene/component.h"
 #include "platform/store/key.h"
 
@@ -44,7 +45,7 @@ class Enemy : public Component {
   float health = 0, starthealth = 100;
   Flag shield;  ///< Bears a shield, which takes all hits while it has health.
   float healthSH = 0, starthealthSH = 100;
-  std::string Cyborg = "f";  ///< Its head: "f" plain, "h" under a helmet, "t" armoured.
+  Code<"head"> Cyborg = "f";  ///< Its head: "f" plain, "h" under a helmet, "t" armoured.
   float healthHead = 0, healthFoot = 0;
   bool footgethurt = false;  ///< Has lost its legs.
   Ref<Object> Head;          ///< The helmet or armoured head that can be shot off.

@@ -1,5 +1,6 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
+#include "platform/content/codes.h"
 #include "platform/render/light.h"
 #include "platform/scene/registration.h"
 #include "platform/ui/image.h"
@@ -12,6 +13,7 @@
 namespace shabgard {
 
 void addFindComponents(ComponentTypes& types) {
+  registerCodes("pickup", {"ammo", "health"});
   types.add<collectable>("collectable");
   types.add<Collecting_item>("Collecting_item");
   types.add<FIND_COLLECTABLE>("FIND_COLLECTABLE");

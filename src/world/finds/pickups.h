@@ -2,6 +2,7 @@
 
 // Things that the hero takes by walking into them.
 
+#include "platform/content/codes.h"
 #include "platform/scene/component.h"
 
 namespace shabgard {
@@ -24,7 +25,7 @@ class pickupItem : public Component {
 /// Ammunition or health; the harder the game, the less of it.
 class ITEM_GIVER : public Component {
  public:
-  std::string type = "ammo";  ///< "ammo" or "health".
+  Code<"pickup"> type = "ammo";  ///< "ammo" or "health".
   int amount = 10;
   Ref<Object> player;
 

@@ -30,10 +30,17 @@ constexpr Direction kDirections[] = {
     {"go_up", {0, 1}, "walkup"},
     {"go_down", {0, -1}, "walkdown"},
 };
+constexpr std::string_view kBoost = "Boost", kLampOn = "WEP_F", kLampOff = "WEP_OFF";
 
 bool down(std::string_view button) { return input().held(button) || input().pressed(button); }
 
 }  // namespace
+
+std::vector<std::string_view> shipButtons() {
+  std::vector<std::string_view> buttons{kBoost, kLampOn, kLampOff};
+  for (const Direction& direction : kDirections) buttons.push_back(direction.button);
+  return buttons;
+}
 
 bool spacetravel::flying() const { return object().hasTag(tags::kHero); }
 
@@ -43,7 +50,7 @@ void spacetravel::start() {
 }
 
 void spacetravel::update() {
-  if (down("Boost") && flying() && nitro_on) {
+  if (down(kBoost) && flying() && nitro_on) {
     setBoosting(true);
     setBoostReady(false);
     nitro[kBurst]->show();
@@ -51,8 +58,8 @@ void spacetravel::update() {
     NITROAGAIN();
   }
   steer();
-  if (down("WEP_F") && flying()) flashlight->show();
-  if (down("WEP_OFF") && flying()) flashlight->hide();
+  if (down(kLampOn) && flying()) flashlight->show();
+  if (down(kLampOff) && flying()) flashlight->hide();
 }
 
 void spacetravel::steer() {

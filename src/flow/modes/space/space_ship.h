@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "platform/scene/component.h"
 
 namespace shabgard {
@@ -53,5 +56,8 @@ class spacehealth : public Component {
 
   EXPOSE(health, healdecrease)
 };
+
+/// The virtual buttons that the ship reads.
+std::vector<std::string_view> shipButtons();
 
 }  // namespace shabgard

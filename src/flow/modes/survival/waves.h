@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/codes.h"
 #include "platform/scene/component.h"
 
 namespace shabgard {
@@ -78,8 +79,8 @@ class destroywave : public Component {
 /// the enemy is down.
 class WAVEONDEATH : public Component {
  public:
-  std::string classes = "base";  ///< "base" or "arrow": which controller the enemy has.
-  int number = 1;                ///< 1, 2, 5 or 10.
+  Code<"enemy class"> classes = "base";  ///< "base" or "arrow": which controller the enemy has.
+  int number = 1;                        ///< 1, 2, 5 or 10.
   Ref<Object> wavemng;
 
   void update() override;
