@@ -86,6 +86,12 @@ void FollowCamera::watchFlight(Vec2 seen, float elapsed) {
   heldZone_ = flying ? Vec2{std::max(heldZone_.x, deadZone.x), std::max(heldZone_.y, deadZone.y)} : deadZone;
 }
 
+float FollowCamera::viewHeight() const {
+  const Camera* eye = mainCamera();
+  const float seen = eye && eye->guided ? std::min(distance, eye->distance) : distance;
+  return kBaseViewHeight * seen / kBaseDistance;
+}
+
 Vec2 FollowCamera::view() const {
   const Vec2 screenSize = screen().size();
   return {viewHeight() * screenSize.x / std::max(screenSize.y, 1.f), viewHeight()};

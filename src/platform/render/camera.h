@@ -40,7 +40,8 @@ class FollowCamera : public Component {
          max)
 
  private:
-  float viewHeight() const { return kBaseViewHeight * distance / kBaseDistance; }
+  /// The height of the world that it frames: while the view eases into a zoom, the smaller of the two.
+  float viewHeight() const;
   /// The world that it frames, wide as the screen.
   Vec2 view() const;
   /// The heights between which the middle of the view keeps the target's feet above the floor line and below

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <sstream>
 
-#include "hero/tags.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/lookup.h"
 #include "support/game_test.h"
+#include "world/tags.h"
 
 namespace shabgard {
 namespace {
@@ -45,6 +45,8 @@ class LevelFraming : public GameTest {
     play("scene " + scene + "\nwait 1.5");
     Object* hero = findByTag(tags::kHero);
     if (!hero) return {};
+    // A blow in the air would throw him higher than any jump: the fight waits.
+    for (Object* enemy : allByTag(tags::kEnemy)) enemy->setActive(false);
     Vec2 ground = hero->position();
     Framing seen;
     seen.before = seen.lowest = shareFromTop(ground);
