@@ -1,5 +1,6 @@
 #include "flow/play/game_manager.h"
 #include "flow/play/pause.h"
+#include "flow/play/text_panels.h"
 #include "flow/scenes/loading_screen.h"
 #include "flow/scenes/scene_fader.h"
 #include "flow/start/first_run.h"
@@ -23,6 +24,7 @@ void addFlowComponents(ComponentTypes& types) {
   types.add<gamemanager>("gamemanager");
   types.add<backbtn>("backbtn");
   types.add<startmng>("startmng");
+  types.add<TextPanel>("TextPanel");
   addCampaignComponents(types);
   addMenuComponents(types);
   addSettingsComponents(types);

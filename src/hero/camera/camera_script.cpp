@@ -14,7 +14,7 @@ constexpr float kDrawBackSeconds = 1.5f;
 constexpr float kPowerZoomReturn = 5;
 constexpr float kPowerZoomSeconds = 4;
 
-constexpr float kJumpDeadZone = 12;  ///< In world units: a jump up and as far down.
+constexpr float kJumpDeadZone = 2;  ///< The whole view: the framing's floor line and headroom bound it.
 constexpr float kJumpDeadZoneSeconds = 2;
 
 bool isCurrent(const Ref<FollowCamera>& camera) { return camera->priority == kCurrentPriority; }
@@ -56,7 +56,6 @@ void camerascript::shakeCamera(float intensity, float seconds) {
 void camerascript::doublejump() {
   if (a != 0) return;
   a = 1;
-  camera_->deadZone.y = 0;  // Or he would leave the top of the view.
   drawBack();
   crouchoutcam();
 }

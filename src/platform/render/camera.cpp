@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/clock/game_time.h"
 #include "platform/core/smoothing.h"
@@ -16,6 +17,11 @@ constexpr float kLongestLead = 8;
 constexpr float kLeadSeconds = 0.5f;
 /// However slow the damping, the view falls no further behind than this.
 constexpr Vec2 kLongestLag{14, 6};
+/// The smoothed change of upward speed, in units a second squared, above which the target flies: gravity
+/// pulls at about 30.
+constexpr float kFlightPull = 8;
+constexpr float kLargestPull = 60;
+constexpr float kPullSeconds = 0.08f;
 constexpr float kGlideSeconds = 0.5f;
 constexpr float kZoomSeconds = 0.4f;
 constexpr float kShakeUnits = 0.1f;
@@ -48,18 +54,64 @@ void FollowCamera::follow(float elapsed) {
   if (!tracking_ || (seen - lastSeen_).length() > kCutDistance) {
     at = seen + offset;
     velocity_ = {};
-    lead_ = leadVelocity_ = 0;
+    lead_ = leadVelocity_ = climb_ = fallingPull_ = 0;
   } else if (elapsed > 0) {
+    watchFlight(seen, elapsed);
     const float lead = std::clamp((seen.x - lastSeen_.x) / elapsed * lookahead, -kLongestLead, kLongestLead);
     lead_ = smoothDamp(lead_, lead, leadVelocity_, kLeadSeconds, elapsed);
-    const Vec2 wanted = keptNear(at, seen + offset + Vec2{lead_, 0}, deadZone / 2);
+    const Vec2 wanted = heldNear(at, seen, seen + offset + Vec2{lead_, 0});
     at = {smoothDamp(at.x, wanted.x, velocity_.x, damping.x, elapsed),
           smoothDamp(at.y, wanted.y, velocity_.y, damping.y, elapsed)};
     at = keptNear(at, wanted, kLongestLag);
+    // Nor does the catching up let his feet leave that room: when he falls fast, the view falls with him.
+    const auto [lowest, highest] = footRoom(seen, wanted);
+    if (at.y < lowest || at.y > highest) {
+      at.y = std::clamp(at.y, lowest, highest);
+      velocity_.y = climb_;
+    }
   }
   object().setPosition({std::max(min.x, std::min(at.x, max.x)), std::max(min.y, std::min(at.y, max.y))});
   tracking_ = true;
   lastSeen_ = seen;
+}
+
+void FollowCamera::watchFlight(Vec2 seen, float elapsed) {
+  // Between physics steps the motion is drawn in straight pieces, so one frame's change of speed says little;
+  // smoothed, it is the pull of gravity while he flies and nothing while he stands, walks a slope or rides.
+  const float climb = (seen.y - lastSeen_.y) / elapsed;
+  const float pull = std::clamp((climb - climb_) / elapsed, -kLargestPull, kLargestPull);
+  fallingPull_ += (pull - fallingPull_) * std::min(1.f, elapsed / kPullSeconds);
+  climb_ = climb;
+  const bool flying = std::abs(fallingPull_) > kFlightPull;
+  heldZone_ = flying ? Vec2{std::max(heldZone_.x, deadZone.x), std::max(heldZone_.y, deadZone.y)} : deadZone;
+}
+
+float FollowCamera::viewHeight() const {
+  const Camera* eye = mainCamera();
+  const float seen = eye && eye->guided ? std::min(distance, eye->distance) : distance;
+  return kBaseViewHeight * seen / kBaseDistance;
+}
+
+Vec2 FollowCamera::view() const {
+  const Vec2 screenSize = screen().size();
+  return {viewHeight() * screenSize.x / std::max(screenSize.y, 1.f), viewHeight()};
+}
+
+std::pair<float, float> FollowCamera::footRoom(Vec2 seen, Vec2 rest) const {
+  const float height = viewHeight();
+  const float lowest = seen.y - height / 2 + headroom * height;
+  const float highest = seen.y + height / 2 - floorLine * height;
+  if (lowest > highest) return {rest.y, rest.y};
+  return {std::min(lowest, rest.y), std::max(highest, rest.y)};
+}
+
+Vec2 FollowCamera::heldNear(Vec2 at, Vec2 seen, Vec2 rest) const {
+  // A share of 2 is the whole view, so half the box is a quarter of the view for each unit of share.
+  const Vec2 reach = Vec2{std::clamp(heldZone_.x, 0.f, 2.f), std::clamp(heldZone_.y, 0.f, 2.f)} * view() / 4;
+  Vec2 held = keptNear(at, rest, reach);
+  const auto [lowest, highest] = footRoom(seen, rest);
+  held.y = std::clamp(held.y, lowest, highest);
+  return held;
 }
 
 void Camera::follow(FollowCamera& guide, float elapsed) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/core/bounds.h"
 #include "platform/core/color.h"
 #include "platform/scene/component.h"
@@ -18,8 +20,14 @@ class FollowCamera : public Component {
   Ref<Object> target;  ///< Without one it stays where it is.
   Vec2 offset{0, 7};   ///< From the target to the middle of the view.
   float distance = kBaseDistance;
-  float lookahead = 0;        ///< Frames where the target will be in this many seconds, sideways.
-  Vec2 deadZone;              ///< The box, in world units, that the target moves in without being followed.
+  float lookahead = 0;  ///< Frames where the target will be in this many seconds, sideways.
+  /// The box that the target moves in without being followed, as shares of the view: 0 follows at once, 2 is
+  /// the whole view. While the target flies (rises or falls freely) the box stays as large as it has been
+  /// since he left the ground, so that a jump is held until he stands again.
+  Vec2 deadZone;
+  /// Shares of the view's height that the target's origin keeps from its bottom edge (the controls lie there)
+  /// and from its top, however large the dead zone.
+  float floorLine = 0, headroom = 0;
   Vec2 damping{0.2f, 0.25f};  ///< Seconds to catch up.
   float noise = 0;            ///< The shake: 1 is a tremor, 5 a blast.
   /// The corners that the middle of the view stays between.
@@ -28,10 +36,25 @@ class FollowCamera : public Component {
 
   void follow(float elapsed);
 
-  EXPOSE(priority, target, offset, distance, lookahead, deadZone, damping, noise, min, max)
+  EXPOSE(priority, target, offset, distance, lookahead, deadZone, floorLine, headroom, damping, noise, min,
+         max)
 
  private:
+  /// The height of the world that it frames: while the view eases into a zoom, the smaller of the two.
+  float viewHeight() const;
+  /// The world that it frames, wide as the screen.
+  Vec2 view() const;
+  /// The heights between which the middle of the view keeps the target's feet above the floor line and below
+  /// the headroom; never so narrow that it leaves out `rest`.
+  std::pair<float, float> footRoom(Vec2 seen, Vec2 rest) const;
+  /// Where the middle of the view may stay, for a target at `seen` whose resting frame is `rest`.
+  Vec2 heldNear(Vec2 at, Vec2 seen, Vec2 rest) const;
+  void watchFlight(Vec2 seen, float elapsed);
+
   bool tracking_ = false;
+  Vec2 heldZone_;          ///< The dead zone kept since the target left the ground.
+  float climb_ = 0;        ///< The target's upward speed, units a second.
+  float fallingPull_ = 0;  ///< How fast that speed changes, smoothed: gravity in the air, 0 on the ground.
   Vec2 lastSeen_;
   Vec2 velocity_;
   float lead_ = 0;
@@ -44,7 +67,8 @@ class Camera : public Component {
   static constexpr Color kUsualBackground = Color::hex(0x14172e);
 
   int depth = 0;  ///< Of several, the one of the greatest depth is the main camera.
-  bool guided = true;  ///< Goes where the follow cameras lead it; an unguided one keeps the place it was put at.
+  bool guided =
+      true;  ///< Goes where the follow cameras lead it; an unguided one keeps the place it was put at.
   float distance = kBaseDistance;
   Color background = kUsualBackground;
 

@@ -8,9 +8,11 @@
 #include "flow/settings/codes.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
+#include "platform/clock/game_time.h"
 #include "platform/physics/body.h"
 #include "platform/physics/shapes.h"
 #include "platform/ui/image.h"
+#include "world/enemies/crowd.h"
 #include "world/enemies/damage_number.h"
 #include "world/enemies/difficulty.h"
 #include "world/tags.h"
@@ -118,6 +120,7 @@ void Enemy::stopchasingplayer1() { animator->resetTrigger(walkTrigger()); }
 void Enemy::walksound() { walksnd->play(); }
 
 void Enemy::step() {
+  keepApartInTheCrowd(*this, frameTime());
   if (!knockback) return;
   pushBack(temper_.kickForce);
   rb2d->setVelocity({});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,7 @@ class Player {
   void followLine(std::string_view text);
   Vec2 readPlace(Line& line) const;
   void waitUntil(std::string_view expectation);
+  void awaitRide(const std::string& name, Vec2 place);
   void waitForPlace(const std::string& name, Vec2 place);
 
   // player.cpp
@@ -67,6 +69,7 @@ class Player {
   float seconds_ = 0;
   float harm_ = 0;
   int shots_ = 0;
+  std::map<std::string, Vec2> awaited_;  ///< Where each object was last awaited: a lift's lower stop.
 };
 
 }  // namespace shabgard::bot

@@ -12,12 +12,16 @@ namespace shabgard::bot {
 namespace {
 
 constexpr float kLongestWait = 60;
+/// Units below a lift's top at which he has plainly not ridden it, and how often he boards again.
+constexpr float kLeftBehind = 4;
+constexpr int kBoardings = 3;
 constexpr float kUsualFightRange = 60;
 
 }  // namespace
 
 void Player::finishLevel(const std::string& name) {
   level_ = name;
+  awaited_.clear();
   sceneMark_ = world().add(std::make_unique<Object>("Bot"));
   startedAt_ = gameTime().realNow();
   seconds_ = harm_ = 0;
@@ -63,7 +67,7 @@ void Player::followLine(std::string_view text) {
     return waitUntil(trim(text).substr(std::string_view("until").size()));
   } else if (line.accept("await")) {
     const std::string name = line.text("an object");
-    waitForPlace(name, readPlace(line));
+    awaitRide(name, readPlace(line));
   } else if (line.accept("wait")) {
     for (const double end = seconds_ + line.number("seconds"); seconds_ < end;) frame();
   } else {
@@ -89,6 +93,20 @@ void Player::waitUntil(std::string_view expectation) {
     }
     if (!attendToTalk() && !strikeNearby()) frame();
   }
+}
+
+// A lift rests below for a moment only. When it reaches the top without him (a fight held him up), he waits
+// for it below again and boards it once more.
+void Player::awaitRide(const std::string& name, Vec2 place) {
+  const auto below = awaited_.find(name);
+  for (int tries = 0;; ++tries) {
+    waitForPlace(name, place);
+    const bool rising = below != awaited_.end() && place.y > below->second.y + kLeftBehind;
+    if (!rising || feet().y > place.y - kLeftBehind || tries == kBoardings) break;
+    waitForPlace(name, below->second);
+    walkTo({.to = {below->second.x, feet().y}});
+  }
+  awaited_[name] = place;
 }
 
 void Player::waitForPlace(const std::string& name, Vec2 place) {

@@ -25,6 +25,9 @@ class HordeTest : public GameTest {
   WAVE_MNG& horde() { return *find<WAVE_MNG>(); }
   GOODPERK_HORDE& perks() { return *find<GOODPERK_HORDE>(); }
 
+  /// A stage's enemies come in over a few seconds, the last from behind the hero.
+  void letTheStageIn() { play("wait 12.5"); }
+
   /// Kills every enemy that stands now, as the hero would.
   void killAll() {
     for (Enemy* enemy : all<Enemy>()) {
@@ -37,13 +40,20 @@ class HordeTest : public GameTest {
 TEST_F(HordeTest, TheKillsOfAStageClearItsWaveAndBringTheNext) {
   EXPECT_EQ(prefs().get(keys::runScore), 1);
   const int wavesBefore = prefs().get(keys::hordeWaves);
+  letTheStageIn();
   killAll();
   EXPECT_EQ(prefs().get(keys::runKills), 4);
   EXPECT_EQ(prefs().get(keys::runScore), 2);
   EXPECT_EQ(prefs().get(keys::hordeWaves), wavesBefore + 1);
   EXPECT_EQ(horde().hordenextphase, 0);
+  const auto standing = [&] {
+    const std::vector<Enemy*> enemies = all<Enemy>();
+    return std::count_if(enemies.begin(), enemies.end(), [](Enemy* enemy) { return enemy->alive(); });
+  };
   play("wait 0.5");
-  EXPECT_EQ(all<Enemy>().size(), 8u) << "the new stage's four beside the fallen";
+  EXPECT_EQ(standing(), 0) << "the new stage waits for its moment";
+  letTheStageIn();
+  EXPECT_EQ(standing(), 4) << "the new stage's four";
 }
 
 TEST_F(HordeTest, AWaveClosesAtOneAndDropsWhatIsLeftOver) {
@@ -76,7 +86,7 @@ TEST_F(HordeTest, EveryStageIsClearedByItsLastEnemyAndNoSooner) {
     for (const Template& stage : *list) {
       const Ref<Object> copy = stage.spawn({0, 0});
       float shares = 0, largest = 0;
-      for (const getpoint* score : copy->allInChildren<getpoint>()) {
+      for (const getpoint* score : copy->allInChildren<getpoint>(Search::All)) {
         shares += score->classpoint;
         largest = std::max(largest, score->classpoint);
       }
@@ -131,6 +141,7 @@ TEST_F(HordeTest, TheChosenCardGivesItsPerkToTheHero) {
 }
 
 TEST_F(HordeTest, BuffsStrengthenOnlyTheEnemiesThatComeLater) {
+  letTheStageIn();
   Enemy& standing = *all<Enemy>().front();
   const float healthBefore = standing.starthealth;
   perks().humanheal = 30;

@@ -17,7 +17,7 @@ class Cameras : public EmptySceneTest {
   Object& target = place("{at: [100, 0]}");
   Camera& camera = *place("Camera: {}").get<Camera>();
   FollowCamera& follow =
-      *place("FollowCamera: {priority: 1, offset: [0, 7], deadZone: [0, 4]}").get<FollowCamera>();
+      *place("FollowCamera: {priority: 1, offset: [0, 7], deadZone: [0, 0.25]}").get<FollowCamera>();
 };
 
 TEST_F(Cameras, CutsToATargetAndThenFollowsItBeyondTheDeadZone) {

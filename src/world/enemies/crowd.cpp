@@ -1,0 +1,54 @@
+#include "world/enemies/crowd.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/body.h"
+#include "platform/scene/lookup.h"
+#include "world/enemies/enemy.h"
+#include "world/tags.h"
+
+namespace shabgard {
+namespace {
+
+/// Two fighters whose middles are closer than this sideways, on one floor, stand inside each other.
+constexpr float kCrowdGap = 2.6f;
+constexpr float kSameFloor = 2;
+/// Nearer the hero than this, a fighter is in the fight, and only his own moves place him.
+constexpr float kAtTheHero = 8;
+/// Units a second by which the one behind gives way, for each unit of the gap that is missing; at most as
+/// fast as the quickest walks, so that he cannot walk into the one before him.
+constexpr float kEasing = 8;
+constexpr float kFastestGiving = 16;
+
+bool onFoot(const Enemy& enemy) {
+  return enemy.alive() && enemy.rb2d && enemy.rb2d->kind == BodyKind::Dynamic && enemy.rb2d->gravityScale > 0;
+}
+
+}  // namespace
+
+void keepApartInTheCrowd(Enemy& enemy, float elapsed) {
+  if (!onFoot(enemy)) return;
+  const Vec2 here = enemy.object().position();
+  // Of two, the one further from the hero steps back, so that the crowd never presses on him.
+  const Object* hero = findByTag(tags::kHero);
+  const float heroX = hero ? hero->position().x : here.x;
+  const float back = here.x >= heroX ? 1 : -1;
+  if (hero && std::abs(here.x - heroX) < kAtTheHero) return;  // in the fight, his own moves place him
+  float giving = 0;
+  forEach<Enemy>([&](const Enemy& other) {
+    if (&other == &enemy || !onFoot(other)) return;
+    const Vec2 there = other.object().position();
+    const float apart = std::abs(here.x - there.x);
+    if (apart >= kCrowdGap || std::abs(here.y - there.y) > kSameFloor) return;
+    const float mine = std::abs(here.x - heroX), theirs = std::abs(there.x - heroX);
+    if (mine < theirs || (mine == theirs && &enemy < &other)) return;  // the other gives way
+    giving = std::max(giving, kCrowdGap - apart);
+  });
+  if (giving > 0) {
+    const float step = std::min({giving * kEasing, kFastestGiving}) * elapsed;
+    enemy.object().setPosition(here + Vec2{back * std::min(step, giving), 0});
+  }
+}
+
+}  // namespace shabgard
