@@ -1,0 +1,82 @@
+// The frame loop in a browser: the page calls for each frame (requestAnimationFrame), the game never waits
+// in a frame of its own. A hidden page gets no frames: the game, its clock and its sound stand still until
+// it is shown again, and the save is flushed as it goes. The browser's back gesture is the back key.
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <functional>
+
+#include "platform/engine/facilities.h"
+#include "platform/input/system_events.h"
+
+namespace shabgard {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// What the loop keeps between the browser's calls.
+struct Loop {
+  std::function<void()> frame;
+  Clock::time_point last = Clock::now();
+  bool hidden = false;
+  bool awake = false;  ///< Whether the page holds the screen awake.
+};
+
+Loop loop;
+
+EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+  loop.hidden = event->hidden;
+  if (loop.hidden) {
+    prefs().flush();
+    EM_ASM({ Module.shabgardPage.pauseSound(true); });
+  } else {
+    loop.last = Clock::now();  // the time away is no time in the game
+    EM_ASM({ Module.shabgardPage.pauseSound(false); });
+  }
+  return EM_FALSE;
+}
+
+void pressBackForEachGesture() {
+  for (int gestures = EM_ASM_INT({ return Module.shabgardPage.takeBackGestures(); }); gestures > 0; --gestures) {
+    input().push({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
+    input().push({.kind = InputEvent::Kind::KeyUp, .key = Key::Back});
+  }
+}
+
+void keepScreenAwake(bool awake) {
+  if (awake == loop.awake) return;
+  loop.awake = awake;
+  EM_ASM({ Module.shabgardPage.keepAwake($0); }, awake);
+}
+
+}  // namespace
+
+void Engine::run() {
+  Facilities& the = *facilities_;
+  loop.frame = [this, &the] {
+    if (loop.hidden) return;
+    const Window::News news = the.window->poll(
+        [&](const SDL_Event& event) { passToInput(event, the.screen.size(), the.screen.size()); });
+    if (news.leftForeground) the.preferences.flush();
+    the.touches.setScreenSize(the.screen.size());
+    pressBackForEachGesture();
+
+    const Clock::time_point now = Clock::now();
+    frame(std::chrono::duration<double>(now - loop.last).count());
+    loop.last = now;
+    followTextFocus();
+    keepScreenAwake(the.time.keepScreenAwake);
+    the.window->present();
+  };
+  loop.last = Clock::now();
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
+  EM_ASM({ Module.shabgardPage.started(); });
+  // The browser calls at its display's rate. This never returns, so all that the caller made stays.
+  emscripten_set_main_loop([] { loop.frame(); }, 0, true);
+}
+
+}  // namespace shabgard
