@@ -1,0 +1,18 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace httplib {
+class Server;
+}
+
+namespace shabgard::server {
+
+/// Serves the game's browser build, when the setting SHABGARD_PAGE names the folder that holds it, beside the
+/// endpoints: the page at "/" and its files, each compressed where a ".gz" of it lies beside it and the
+/// browser takes that, with a tag to revalidate by, and with the headers that let the page run threads.
+/// Adds what it answers to `served`, in the server's "METHOD /path" form.
+void addPage(httplib::Server& https, std::set<std::string>& served);
+
+}  // namespace shabgard::server
