@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 
 #include "platform/engine/facilities.h"
 #include "platform/input/system_events.h"
@@ -24,6 +25,7 @@ struct Loop {
   Clock::time_point last = Clock::now();
   bool hidden = false;
   bool awake = false;  ///< Whether the page holds the screen awake.
+  std::string scene;   ///< The one that the page was told of.
 };
 
 Loop loop;
@@ -71,6 +73,12 @@ void Engine::run() {
     followTextFocus();
     keepScreenAwake(the.time.keepScreenAwake);
     the.window->present();
+    EM_ASM({ Module.shabgardPage.drew(); });
+    // The page names the scene that it shows (on the canvas, as data-scene), for whoever looks at the page.
+    if (the.scenes.currentName() != loop.scene) {
+      loop.scene = the.scenes.currentName();
+      EM_ASM({ Module.canvas.dataset.scene = UTF8ToString($0); }, loop.scene.c_str());
+    }
   };
   loop.last = Clock::now();
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);

@@ -61,6 +61,8 @@ if (typeof importScripts !== 'function') {
   };
 
   Module.shabgardPage = {
+    frames: 0,  ///< Drawn since the page opened; the first one is the first picture.
+    firstPicture: 0,  ///< When it came, in milliseconds from the page's start.
     backGestures: 0,
     wakeLock: null,
     wantAwake: false,
@@ -87,6 +89,10 @@ if (typeof importScripts !== 'function') {
         if (document.visibilityState === 'visible') this.holdWakeLock();
       });
       navigator.storage && navigator.storage.persist && navigator.storage.persist().catch(() => {});
+    },
+
+    drew() {
+      if (this.frames++ === 0) this.firstPicture = performance.now();
     },
 
     takeBackGestures() {
