@@ -19,7 +19,7 @@ let server;
 before(async () => { server = await startServer(); });
 after(async () => { await server.stop(); server.remove(); });
 
-test('a phone reaches the title, accepts, plays level 1 with two fingers and keeps its coins', async () => {
+test('a phone reaches the title, accepts, plays level 1 with two fingers and keeps what it won', async () => {
   const phone = await openPhone();
   try {
     const { page } = phone;
@@ -54,11 +54,19 @@ test('a phone reaches the title, accepts, plays level 1 with two fingers and kee
     assert.ok(stored.bulletcount > 0, `rounds were fired: ${stored.bulletcount}`);
     assert.deepEqual(phone.problems, []);
 
-    // What the game stored is there after a reload, and the game reads it: it asks for no agreement again.
-    const coins = stored.coin_yb;
+    // What the game stored is there after a reload, and the game reads it: the agreement is not asked again.
+    await page.waitForTimeout(1000);
+    const kept = await storedPreferences(page);
     await page.reload();
     await phone.waitForGame();
-    assert.equal((await storedPreferences(page)).coin_yb, coins);
+    const reloaded = await storedPreferences(page);
+    assert.equal(reloaded.coin_yb, kept.coin_yb);
+    assert.equal(reloaded.bulletcount, kept.bulletcount);
+    assert.equal(reloaded.gamerun, kept.gamerun + 1, 'the game counts this run on from the stored count');
+    await phone.settle();
+    await phone.shot('reloaded');
+    if (await phone.scene() === 'start') await phone.tap(...place.titleStart);
+    await phone.waitForScene('menu');
   } finally {
     await phone.close();
   }
