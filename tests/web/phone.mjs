@@ -11,10 +11,12 @@ export const root = new URL('../..', import.meta.url).pathname;
 export const shots = join(root, 'build-web', 'shots');
 export const screen = { width: 915, height: 412 };
 
-/// Starts build/shabgard-server on a free port of this machine, serving build-web/; resolves to its address.
-export async function startServer(folder = mkdtempSync(join(tmpdir(), 'shabgard-server-'))) {
+/// Starts build/shabgard-server on a free port of this machine, serving the page in `page`; resolves to its
+/// address.
+export async function startServer(folder = mkdtempSync(join(tmpdir(), 'shabgard-server-')),
+                                  page = join(root, 'build-web')) {
   const server = spawn(join(root, 'build', 'shabgard-server'), [folder, '127.0.0.1', '0'], {
-    env: { ...process.env, SHABGARD_PAGE: join(root, 'build-web') },
+    env: { ...process.env, SHABGARD_PAGE: page },
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   const address = await new Promise((resolve, reject) => {

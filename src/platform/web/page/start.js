@@ -3,7 +3,10 @@
 // landscape and a screen kept awake; the back gesture; sound that stops while the page is hidden.
 
 if (typeof importScripts !== 'function') {
-  Module.onAbort = reason => shabgardFailed(String(reason));
+  Module.onAbort = reason => {
+    const text = String(reason).replace(/ ?Build with -s ASSERTIONS=1 for more info\.?/g, '');
+    shabgardFailed(/fetching of the wasm/.test(text) ? 'cannot load shabgard.wasm from the server' : text);
+  };
   Module.setStatus = status => {
     const message = document.getElementById('message');
     if (message.className !== 'failed') message.style.display = status ? '' : 'none';
