@@ -18,15 +18,16 @@ namespace fs = std::filesystem;
 struct PageFile {
   const char* name;
   const char* type;
+  bool textual;  ///< The server library compresses these itself for a browser that takes it.
 };
 
 /// What the browser build is made of; nothing else in its folder is served.
 constexpr PageFile kFiles[] = {
-    {"index.html", "text/html; charset=utf-8"},
-    {"shabgard.js", "text/javascript"},
-    {"shabgard.worker.js", "text/javascript"},
-    {"shabgard.wasm", "application/wasm"},
-    {"shabgard.data", "application/octet-stream"},
+    {"index.html", "text/html; charset=utf-8", true},
+    {"shabgard.js", "text/javascript", true},
+    {"shabgard.worker.js", "text/javascript", true},
+    {"shabgard.wasm", "application/wasm", false},
+    {"shabgard.data", "application/octet-stream", false},
 };
 
 std::string contentsOf(const fs::path& path) {
@@ -85,7 +86,9 @@ void addPage(httplib::Server& https, std::set<std::string>& served) {
     auto file = std::make_shared<Served>();
     file->type = entry.type;
     file->plain = contentsOf(path);
-    if (fs::is_regular_file(path.string() + ".gz", error)) file->compressed = contentsOf(path.string() + ".gz");
+    if (!entry.textual && fs::is_regular_file(path.string() + ".gz", error)) {
+      file->compressed = contentsOf(path.string() + ".gz");
+    }
     const auto time = fs::last_write_time(path, error).time_since_epoch().count();
     file->tag = "\"" + std::to_string(file->plain.size()) + "-" + std::to_string(time) + "\"";
 

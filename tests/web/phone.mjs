@@ -41,14 +41,15 @@ function chromiumPath() {
 /// A new phone with an empty profile, so that nothing is kept from another test.
 export async function openPhone() {
   const profile = mkdtempSync(join(tmpdir(), 'shabgard-phone-'));
-  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-gpu', '--disable-quic',
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic',
+    ...(process.env.SHABGARD_GPU ? [] : ['--disable-gpu']),
     '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
     // The server's certificate is its own, made for this machine.
     '--ignore-certificate-errors'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(), headless: true, args,
-    viewport: screen, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true, ignoreHTTPSErrors: true,
+    viewport: screen, deviceScaleFactor: Number(process.env.SHABGARD_DPR || 2.6), isMobile: true, hasTouch: true, ignoreHTTPSErrors: true,
   });
   const page = context.pages()[0] || await context.newPage();
   const problems = [];

@@ -12,9 +12,8 @@ endforeach()
 
 target_link_options(shabgard PRIVATE
   -pthread -fexceptions
-  # Helper threads are Web Workers, made before the game starts: one that is made later could not start
-  # while the page's thread waits for it.
-  # As many as the atlas's helpers (one a processor) and the long-lived threads together.
+  # As many as the atlas's helpers (one a processor, of at most four: see start.js) and the long-lived
+  # threads together.
   "-sPTHREAD_POOL_SIZE=navigator.hardwareConcurrency+4"
   -sINITIAL_MEMORY=268435456 -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=2147483648
   -sFETCH=1 -lopenal -sMAX_WEBGL_VERSION=2

@@ -3,6 +3,12 @@
 // landscape and a screen kept awake; the back gesture; sound that stops while the page is hidden.
 
 if (typeof importScripts !== 'function') {
+  // Each helper thread is a Web Worker, and all of them are made before the game starts (one made later
+  // could not start while the page's thread waits for it): the game is told of four processors at most,
+  // which its scene loads share, so that the page starts no more than eight.
+  const processors = Math.min(navigator.hardwareConcurrency || 1, 4);
+  Object.defineProperty(navigator, 'hardwareConcurrency', { get: () => processors });
+
   Module.onAbort = reason => {
     const text = String(reason).replace(/ ?Build with -s ASSERTIONS=1 for more info\.?/g, '');
     shabgardFailed(/fetching of the wasm/.test(text) ? 'cannot load shabgard.wasm from the server' : text);
