@@ -50,6 +50,16 @@ test('a phone reaches the title, accepts, plays level 1 with two fingers and kee
     await page.waitForTimeout(500);
 
     assert.ok(changed(standing, running, ground) > 0.1, 'the ground under the hero scrolls as he runs');
+
+    // The browser's back gesture is the back key, which pauses the fight; the page stays.
+    const address = page.url();
+    await page.goBack();
+    await page.waitForTimeout(1500);
+    const paused = await phone.picture();
+    await page.waitForTimeout(1000);
+    assert.equal(page.url(), address);
+    assert.ok(changed(paused, await phone.picture()) < 0.02, 'nothing moves while the game is paused');
+    await phone.shot('paused');
     const stored = await storedPreferences(page);
     assert.ok(stored.bulletcount > 0, `rounds were fired: ${stored.bulletcount}`);
     assert.deepEqual(phone.problems, []);

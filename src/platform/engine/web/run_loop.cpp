@@ -26,6 +26,7 @@ struct Loop {
   bool hidden = false;
   bool awake = false;  ///< Whether the page holds the screen awake.
   std::string scene;   ///< The one that the page was told of.
+  bool backDown = false;  ///< The back key, pressed by a gesture in the frame before.
 };
 
 Loop loop;
@@ -42,10 +43,14 @@ EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, voi
   return EM_FALSE;
 }
 
-void pressBackForEachGesture() {
-  for (int gestures = EM_ASM_INT({ return Module.shabgardPage.takeBackGestures(); }); gestures > 0; --gestures) {
-    input().push({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
+/// A gesture holds the back key for one frame, as a key would be; gestures that come together count once.
+void pressBackForGestures() {
+  if (loop.backDown) {
     input().push({.kind = InputEvent::Kind::KeyUp, .key = Key::Back});
+    loop.backDown = false;
+  } else if (EM_ASM_INT({ return Module.shabgardPage.takeBackGestures(); }) > 0) {
+    input().push({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
+    loop.backDown = true;
   }
 }
 
@@ -65,7 +70,7 @@ void Engine::run() {
         [&](const SDL_Event& event) { passToInput(event, the.screen.size(), the.screen.size()); });
     if (news.leftForeground) the.preferences.flush();
     the.touches.setScreenSize(the.screen.size());
-    pressBackForEachGesture();
+    pressBackForGestures();
 
     const Clock::time_point now = Clock::now();
     frame(std::chrono::duration<double>(now - loop.last).count());
