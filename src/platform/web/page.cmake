@@ -12,7 +12,7 @@ endforeach()
 
 target_link_options(shabgard PRIVATE
   -pthread -fexceptions
-  # As many as the atlas's helpers (one a processor, of at most four: see start.js) and the long-lived
+  # As many as the atlas's helpers (one a processor, of at most eight: see start.js) and the long-lived
   # threads together.
   "-sPTHREAD_POOL_SIZE=navigator.hardwareConcurrency+4"
   -sINITIAL_MEMORY=268435456 -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=2147483648

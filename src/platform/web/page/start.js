@@ -4,9 +4,9 @@
 
 if (typeof importScripts !== 'function') {
   // Each helper thread is a Web Worker, and all of them are made before the game starts (one made later
-  // could not start while the page's thread waits for it): the game is told of four processors at most,
-  // which its scene loads share, so that the page starts no more than eight.
-  const processors = Math.min(navigator.hardwareConcurrency || 1, 4);
+  // could not start while the page's thread waits for it): the game is told of eight processors at most,
+  // as many as a phone has, which its scene loads share, so that the page starts no more than twelve.
+  const processors = Math.min(navigator.hardwareConcurrency || 1, 8);
   Object.defineProperty(navigator, 'hardwareConcurrency', { get: () => processors });
 
   Module.onAbort = reason => {
