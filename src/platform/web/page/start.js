@@ -62,7 +62,9 @@ if (typeof importScripts !== 'function') {
 
     /// One frame's changes, `[[key, kind, value], ...]`, in one transaction: all of them or none.
     write(text) {
-      const store = this.database.transaction('preferences', 'readwrite').objectStore('preferences');
+      const transaction = this.database.transaction('preferences', 'readwrite');
+      transaction.onerror = () => console.error('Saving failed: ' + transaction.error);
+      const store = transaction.objectStore('preferences');
       for (const change of JSON.parse(text)) {
         if (change[1] === 0) store.delete(change[0]); else store.put([change[1], change[2]], change[0]);
       }
