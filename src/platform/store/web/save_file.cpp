@@ -67,25 +67,28 @@ extern "C" EMSCRIPTEN_KEEPALIVE void shabgard_stored(const char* key, int kind, 
   }
 }
 
-std::unique_ptr<SaveFile> SaveFile::open(const std::string&, PreferenceMap& values) {
+SaveFile::Opened SaveFile::open(const std::string& path, PreferenceMap& values) {
   loading = &values;
   const bool opened = MAIN_THREAD_EM_ASM_INT({ return Module.shabgardSave.readInto(Module._shabgard_stored); });
   loading = nullptr;
   if (!opened) {
     log("Progress will not be saved: the browser keeps no storage for this page");
-    return nullptr;
+    return {.trouble = SaveTrouble::NotSaved};
   }
-  return std::unique_ptr<SaveFile>(new SaveFile);
+  return {.file = std::unique_ptr<SaveFile>(new SaveFile(path))};
 }
+
+// The page's database is never set aside: a write that the browser refuses is logged by the page.
+SaveFile::Opened SaveFile::replace(std::unique_ptr<SaveFile> broken) { return {.file = std::move(broken)}; }
 
 SaveFile::~SaveFile() = default;
 
-std::string SaveFile::write(const PreferenceMap& changes) {
+std::optional<SaveFile::Failure> SaveFile::write(const PreferenceMap& changes) {
   // Handed to the page's thread, which owns the database, without waiting for it: the transactions keep
   // their order there.
   char* list = strdup(listOf(changes).c_str());
   MAIN_THREAD_ASYNC_EM_ASM({ Module.shabgardSave.write(UTF8ToString($0)); _free($0); }, list);
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace shabgard
