@@ -25,6 +25,16 @@ struct Grade {
 /// The value of one weapon stat at every grade. A rarity and a level are each worth one rung, so most
 /// ladders are a first value and a step; the few that are not list their rungs or replace a rarity's row.
 class Ladder {
+ private:
+  // Ahead of its callers: clang evaluates a constant only with what it has read so far.
+  constexpr void fill(auto valueOfRung) {
+    for (int rarity = 0; rarity < kRarities; ++rarity) {
+      for (int level = 0; level <= topLevel(rarity); ++level) {
+        values_[rarity][level] = static_cast<float>(valueOfRung(rarity + level));
+      }
+    }
+  }
+
  public:
   /// No value at any grade: the weapon lacks this stat.
   constexpr Ladder() = default;
@@ -66,14 +76,6 @@ class Ladder {
 
  private:
   static constexpr float kNoValue = 0;  // No stat is ever zero.
-
-  constexpr void fill(auto valueOfRung) {
-    for (int rarity = 0; rarity < kRarities; ++rarity) {
-      for (int level = 0; level <= topLevel(rarity); ++level) {
-        values_[rarity][level] = static_cast<float>(valueOfRung(rarity + level));
-      }
-    }
-  }
 
   float values_[kRarities][topLevel(kTopRarity) + 1] = {};
 };

@@ -14,6 +14,7 @@
 #include "server/records.h"
 #include "server/request_front.h"
 #include "server/routes.h"
+#include "server/web_page.h"
 
 namespace shabgard::server {
 namespace {
@@ -122,6 +123,7 @@ class WebServer::Service {
              [this, board](const Post& post) { return records_.ownRank(board, post.form[kNameField]); });
     }
     onGet(kGlobalGoalPath, [this] { return globalGoalRows(records_.totalKills()); });
+    addPage(https_, endpoints_);
 
     // Anything else is turned away before the library reads a body of any size into memory.
     https_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {

@@ -27,7 +27,16 @@ Workshop::Made make(const Recipe& recipe) {
 
 }  // namespace
 
-Workshop::Workshop() : worker_([this](std::stop_token stop) { work(stop); }) {}
+Workshop::Workshop() : worker_([this] { work(); }) {}
+
+Workshop::~Workshop() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  ordered_.notify_all();
+  worker_.join();
+}
 
 void Workshop::hurry(const Recipe& recipe) {
   const std::lock_guard lock(mutex_);
@@ -52,11 +61,13 @@ void Workshop::orderShortSounds() {
   }
 }
 
-void Workshop::work(std::stop_token stop) {
+void Workshop::work() {
   orderShortSounds();
   std::unordered_set<const Recipe*> done;
   std::unique_lock lock(mutex_);
-  while (ordered_.wait(lock, stop, [this] { return !orders_.empty(); }) && !stop.stop_requested()) {
+  for (;;) {
+    ordered_.wait(lock, [this] { return stopping_ || !orders_.empty(); });
+    if (stopping_) return;
     const Recipe* recipe = orders_.front();
     orders_.pop_front();
     if (!done.insert(recipe).second) continue;

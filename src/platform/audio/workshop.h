@@ -23,6 +23,7 @@ class Workshop {
   };
 
   Workshop();
+  ~Workshop();
 
   /// Makes this recipe next.
   void hurry(const synthesis::Recipe& recipe);
@@ -31,13 +32,14 @@ class Workshop {
 
  private:
   void orderShortSounds();
-  void work(std::stop_token stop);
+  void work();
 
   std::mutex mutex_;
-  std::condition_variable_any ordered_;
+  std::condition_variable ordered_;
   std::deque<const synthesis::Recipe*> orders_;
   std::vector<Made> made_;
-  std::jthread worker_;
+  bool stopping_ = false;
+  std::thread worker_;
 };
 
 }  // namespace shabgard

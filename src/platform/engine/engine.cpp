@@ -1,55 +1,11 @@
 #include "platform/engine/engine.h"
 
-#include <algorithm>
-#include <chrono>
-#include <thread>
-
 #include "platform/animation/animator.h"
-#include "platform/audio/audio.h"
-#include "platform/clock/game_time.h"
-#include "platform/clock/random.h"
-#include "platform/clock/wall_clock.h"
 #include "platform/content/files.h"
-#include "platform/input/system_events.h"
-#include "platform/net/web.h"
-#include "platform/physics/simulation/physics.h"
+#include "platform/engine/facilities.h"
 #include "platform/render/camera.h"
-#include "platform/render/material.h"
-#include "platform/render/screen.h"
-#include "platform/render/window.h"
-#include "platform/routine/scheduler.h"
-#include "platform/scene/loading/prototypes.h"
-#include "platform/scene/scenes.h"
-#include "platform/scene/world.h"
-#include "platform/store/preferences.h"
-#include "platform/ui/touch/touches.h"
 
 namespace shabgard {
-
-/// In the order of their making. The objects come last, so that they go while all else still works.
-struct Engine::Facilities {
-  explicit Facilities(const EngineOptions& options) : options(options) {}
-
-  const EngineOptions options;
-  GameTime time;
-  WallClock clock{options.simulated};
-  GameRandom random{options.seed};
-  Screen screen{options.width, options.height};
-  std::unique_ptr<Window> window = options.simulated ? nullptr : std::make_unique<Window>();
-  Preferences preferences{options.savePath};
-  Scheduler routines;
-  Audio audio{options.simulated ? nullptr : openSoundDevice()};
-  Web web{{options.serverUrl, options.certificateFile,
-           options.savePath.empty() ? "" : options.savePath + ".cookies", options.simulated}};
-  Materials materials;
-  Physics physics;
-  PlayerInput input;
-  Touches touches{{static_cast<float>(options.width), static_cast<float>(options.height)}};
-
-  Prototypes prototypes;
-  Scenes scenes{options.simulated};
-  World world;
-};
 
 Engine::Engine(const EngineOptions& options) {
   setContentFolders(options.contentFolders);
@@ -104,32 +60,6 @@ void Engine::switchScene() {
   the.screen.sceneChanged(the.scenes.currentName());
   the.world.startPending();
   moveCameras();
-}
-
-void Engine::run() {
-  using Clock = std::chrono::steady_clock;
-  Facilities& the = *facilities_;
-  Window& window = *the.window;
-  Clock::time_point last = Clock::now(), due = last;
-  while (!the.scenes.quitting()) {
-    const Window::News news = window.poll(
-        [&](const SDL_Event& event) { passToInput(event, the.screen.size(), the.screen.size()); });
-    if (news.quit) break;
-    if (news.leftForeground) the.preferences.flush();
-    the.touches.setScreenSize(the.screen.size());
-
-    const Clock::time_point now = Clock::now();
-    frame(std::chrono::duration<double>(now - last).count());
-    last = now;
-    followTextFocus();
-    window.present();
-
-    // The display's refresh may pace the loop already; this holds it to the target where it does not.
-    const auto period =
-        std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(the.time.targetFrameRate, 1);
-    due = std::max(due + period, Clock::now() - period);
-    std::this_thread::sleep_until(due);
-  }
 }
 
 }  // namespace shabgard

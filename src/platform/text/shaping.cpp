@@ -1,9 +1,9 @@
 #include "platform/text/shaping.h"
 
-#include <raqm.h>
-
 #include <algorithm>
 #include <memory>
+
+#include "platform/text/shaper.h"
 
 namespace shabgard {
 namespace {
@@ -61,27 +61,14 @@ ShapedLine shapeLine(std::u32string_view text, bool rightToLeft, bool bold) {
   if (text.empty()) return {};
   const Letters letters = prepare(text, rightToLeft, bold);
 
-  const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
-  raqm_set_text(shaper.get(), letters.codes.data(), letters.codes.size());
-  raqm_set_par_direction(shaper.get(), rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
-  raqm_set_language(shaper.get(), "fa", 0, letters.codes.size());
-  raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING);
-  for (size_t i = 0; i < letters.codes.size(); ++i) {
-    raqm_set_freetype_face_range(shaper.get(), shapingFace(letters.fonts[i]), i, 1);
-  }
-  if (!raqm_layout(shaper.get())) return {};
-
-  size_t count = 0;
-  const raqm_glyph_t* glyphs = raqm_get_glyphs(shaper.get(), &count);
   ShapedLine line;
-  for (size_t i = 0; i < count; ++i) {
-    const raqm_glyph_t& shaped = glyphs[i];
-    const float advance = static_cast<float>(shaped.x_advance) / kUnitsPerEm;
-    line.glyphs.push_back({.glyph = {letters.fonts[shaped.cluster], static_cast<uint16_t>(shaped.index)},
-                           .x = line.width + static_cast<float>(shaped.x_offset) / kUnitsPerEm,
-                           .y = static_cast<float>(shaped.y_offset) / kUnitsPerEm,
+  for (const PlacedGlyph& shaped : placeGlyphs(letters.codes, letters.fonts, rightToLeft)) {
+    const float advance = static_cast<float>(shaped.advance) / kUnitsPerEm;
+    line.glyphs.push_back({.glyph = {letters.fonts[shaped.letter], static_cast<uint16_t>(shaped.index)},
+                           .x = line.width + static_cast<float>(shaped.xOffset) / kUnitsPerEm,
+                           .y = static_cast<float>(shaped.yOffset) / kUnitsPerEm,
                            .advance = advance,
-                           .letter = letters.sources[shaped.cluster]});
+                           .letter = letters.sources[shaped.letter]});
     line.width += advance;
   }
   return line;

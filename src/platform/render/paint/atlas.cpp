@@ -6,7 +6,6 @@
 #include <iterator>
 #include <mutex>
 #include <numeric>
-#include <stop_token>
 #include <thread>
 
 #include "platform/render/paint/draw_list.h"
@@ -46,17 +45,27 @@ struct Atlas::Later {
   };
 
   std::mutex mutex;
-  std::condition_variable_any changed;
+  std::condition_variable changed;
   std::deque<Job> waiting;
   std::deque<Upload> made;
   int busy = 0;
-  std::jthread thread{[this](const std::stop_token& stop) { run(stop); }};  // last, so that it stops first
+  bool stopping = false;
+  std::thread thread{[this] { run(); }};  // last, so that all it uses is there first
 
-  void run(const std::stop_token& stop) {
+  ~Later() {
+    {
+      const std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    changed.notify_all();
+    thread.join();
+  }
+
+  void run() {
     std::unique_lock lock(mutex);
     for (;;) {
-      changed.wait(lock, stop, [&] { return !waiting.empty(); });
-      if (stop.stop_requested()) return;
+      changed.wait(lock, [&] { return stopping || !waiting.empty(); });
+      if (stopping) return;
       Job job = std::move(waiting.front());
       waiting.pop_front();
       ++busy;
