@@ -48,17 +48,20 @@ class FirstEvening : public GameTest {
     advanceTo(edge);
     play("tap Jump\nwait 0.9");
   }
-  /// From a standstill, onto what lies `width` further on.
-  void hop(float width) {
-    const float goal = x() + width;
-    play("stick 0 0\nwait 3\ntap Jump");
-    advanceTo(goal);
-    play("stick 0 0\nwait 0.5");
-  }
-  void climbTheRoofs() {
-    advanceTo(508);
+  /// A jump and a second one in the air, onto a floor two rows higher.
+  void climbAt(float edge) {
+    advanceTo(edge);
     play("tap Jump\nwait 0.5\ntap DoubleJump/Face\nwait 1");
-    advanceTo(573);
+  }
+  /// Up the upper quarter's wall, and then over the gully's spikes or down onto them.
+  void climbToTheGully(bool leap) {
+    climbAt(504);
+    if (leap) {
+      jumpAt(566);
+    } else {
+      advanceTo(566);
+      play("stick 0 0\nwait 0.5\nstick 0.3 0\nwait 0.6");  // a careless step off the edge
+    }
   }
 };
 
@@ -69,33 +72,38 @@ TEST_F(FirstEvening, FromTheStartScreenThroughTheFirstLevel) {
       "tap Understood\ntap Begin\nwait 1\ntap Accept\nwait 1.2\ntap NewGame\nwait 5\nexpect scene == "
       "\"lvl1\"");
 
-  // The road, and the first two swordsmen with the gun.
-  jumpAt(64);
-  advanceTo(112);
-  hop(10);
-  advanceTo(370);
-  play("expect pref int endeadcount == 2\nexpect pref string checkpoint_check == \"t\"");
+  // The road and its ditch, the first two swordsmen with the gun, the gatehouse and the first brazier.
+  jumpAt(56);
+  advanceTo(218);
+  jumpAt(220);
+  advanceTo(276);
+  jumpAt(278);
+  advanceTo(392);
+  play("expect pref int endeadcount == 3\nexpect pref string checkpoint_check == \"t\"");
 
-  // The bazaar with the sword, and then a false step into the spikes.
+  // The bazaar with the sword, up the upper quarter's wall, and then a false step into the gully's spikes.
   play("tap SwordSlot");
-  climbTheRoofs();
+  climbToTheGully(false);
   play(
       "expect pref int endeadcount == 5\nwait 0.6\nstick 0 0\nwait 1\nexpect gamemanager.gamehasended == "
       "true");
   play("wait 3\nexpect gamemanager.gamehasended == false");
-  ASSERT_NEAR(x(), 368, 1) << "he resumes at the first checkpoint";
+  ASSERT_NEAR(x(), 388, 1) << "he resumes at the first checkpoint";
 
-  // Again, over the planks and past the shield bearer.
-  climbTheRoofs();
-  hop(15);
-  hop(15);
-  hop(14);
-  advanceTo(770);
-  play("expect pref string checkpoint_check == \"t2\"\nexpect pref int shield_sold == 1");
+  // Again, over the gully, through the alleys, up to the high street and over its cellar's hole.
+  climbToTheGully(true);
+  climbAt(684);
+  climbAt(716);
+  jumpAt(758);
+  advanceTo(800);
+  play("expect pref string checkpoint_check == \"t2\"");
 
-  // The square, and the exit.
-  jumpAt(792);
-  advanceTo(1112);
+  // Past the shield bearers, across the square, up the shrine's terrace to Kian's door.
+  advanceTo(1012);
+  play("expect pref int shield_sold == 3");
+  jumpAt(1060);
+  jumpAt(1066);
+  advanceTo(1148);
   play("wait 5\nexpect scene != \"lvl1\"\nexpect pref string checkpoint_check == \"f\"");
 
   const int coins = prefs().get(keys::coins), level = prefs().get(keys::heroLevel);
