@@ -11,6 +11,7 @@
 
 #include "campaign/bot/player.h"
 #include "drive/source_folders.h"
+#include "platform/clock/random.h"
 #include "platform/core/strings.h"
 #include "platform/scene/scenes.h"
 
@@ -38,6 +39,9 @@ TEST(Story, LeadsFromTheFirstLevelToAnEnding) {
     }
     ASSERT_NE(name, "buy") << concat(left, " leads to the shop: its pack's pass was not fetched");
     road += " " + name;
+    // Each level is played on the stream that it starts with when played alone, so that a change to one
+    // level's map cannot move the bot's luck in every level after it.
+    static_cast<Random&>(GameRandom::current()) = Random(driverOptions().seed);
     player.finishLevel(name);
     left = name;
   }
