@@ -64,7 +64,7 @@ TEST_F(OurTexts, WritePersianLetters) {
 TEST_F(OurTexts, GiveEachThingOneName) {
   const struct {
     std::string_view name, other;
-  } kNames[] = {{"هجوم", "هورد"}, {"افتخار", "پرستیژ"}, {"کابوس", "مرگبار"}};
+  } kNames[] = {{"هجوم", "هورد"}, {"افتخار", "پرستیژ"}, {"کابوس", "مرگبار"}, {"جنرال", "ژنرال"}};
   for (const auto& [file, text] : shippedTexts()) {
     for (const auto& [name, other] : kNames) {
       EXPECT_EQ(text.text().find(other), std::string::npos)
