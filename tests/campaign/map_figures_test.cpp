@@ -61,8 +61,7 @@ TEST(MapFigures, LeaveStealthAndTimedLevelsOutOfTheThresholds) {
   EXPECT_FALSE(summarise(levels).meetsThresholds());
 }
 
-// Switched on once every action level has been laid out again: run with --gtest_also_run_disabled_tests.
-TEST(MapFigures, DISABLED_TheShippedLevelsMeetTheThresholds) {
+TEST(MapFigures, TheShippedLevelsMeetTheThresholds) {
   setContentFolders(sourceContentFolders());
   const CampaignFigures campaign = summarise(measureShippedLevels());
   EXPECT_TRUE(campaign.meetsThresholds()) << campaign.summary();
