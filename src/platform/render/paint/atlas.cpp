@@ -76,6 +76,7 @@ Atlas::Atlas(Atlas&&) noexcept = default;
 Atlas& Atlas::operator=(Atlas&&) noexcept = default;
 
 Region Atlas::add(int width, int height, Maker maker, Layer layer) {
+  ++revision_;
   if (gathering_) {
     gathered_.push_back(pending_.size());
     pending_.push_back({{}, width + 2, height + 2, std::move(maker), layer});
@@ -95,6 +96,7 @@ Region Atlas::regionAt(Place place, int width, int height) const {
 void Atlas::placeGathered() {
   gathering_ = false;
   if (gathered_.empty()) return;
+  ++revision_;
   std::vector<size_t> tallestFirst = gathered_;
   std::stable_sort(tallestFirst.begin(), tallestFirst.end(), [this](size_t a, size_t b) {
     return std::pair(pending_[a].height, pending_[a].width) >
@@ -189,6 +191,7 @@ void Atlas::settlePage(int page, DrawList& list) {
   const Page now{fill.usedWidth, std::min(was.height, rows)};
   if (now.width == was.width && now.height == was.height) return;
   pages_[page] = now;
+  ++revision_;
 
   // u and v were counted over the page's first size: the same pixels, counted over the new one.
   const auto move = [&](float& u, float& v) {
@@ -320,9 +323,10 @@ size_t Atlas::pixelCount() const {
 }
 
 void Atlas::clear() {
-  const int generation = generation_ + 1, pageSize = pageSize_;
+  const int generation = generation_ + 1, pageSize = pageSize_, revision = revision_ + 1;
   *this = Atlas();
   generation_ = generation;
+  revision_ = revision;
   pageSize_ = pageSize;
 }
 

@@ -76,6 +76,9 @@ class Atlas {
   Atlas(Atlas&&) noexcept;
   Atlas& operator=(Atlas&&) noexcept;
   int generation() const { return generation_; }
+  /// Changes whenever a region is added or moved, or the atlas is cleared: a region found at one revision
+  /// stays right until the next.
+  int revision() const { return revision_; }
 
  private:
   struct Place {
@@ -118,6 +121,7 @@ class Atlas {
   bool gathering_ = false;
   int pageSize_ = 4096;
   int generation_ = 0;
+  int revision_ = 0;
   bool inPlay_ = false;
   std::unique_ptr<Later> later_;  ///< The helper thread of `uploadWithoutWaiting`, made when first needed.
 };

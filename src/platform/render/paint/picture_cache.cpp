@@ -48,7 +48,7 @@ uint64_t combined(uint64_t key, uint64_t value) {
 }  // namespace
 
 Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, Sharpness sharpness,
-                     Picture overlay, AtlasLayer layer) {
+                     Picture overlay, AtlasLayer layer, AtlasPlaces::Slot* known) {
   const SvgPicture& frame = picture.art();
   const SvgPicture& art = overlay ? overlay.art() : frame;
   uint64_t key =
@@ -61,6 +61,13 @@ Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, Sharpn
       std::min({std::max(kLowestDensity, sharpness.density), kHighestDensity,
                 kLongestSide / std::max(frame.width, frame.height), std::sqrt(kLargestArea / area)}) *
       frame.resolution;
+  const bool same = known && known->key == key && known->layer == layer && known->density == density &&
+                    known->revision == atlas.revision();
+  if (same) return known->region;
+  const auto remember = [&](const Region& region) {
+    if (known) *known = {key, layer, density, atlas.revision(), region};
+    return region;
+  };
   std::vector<Atlas::Entry>& entries = atlas.entries(key, layer);
   const float room = sharpness.zoomable ? kZoomRoom : 1;
   const Atlas::Entry* best = nullptr;
@@ -69,7 +76,7 @@ Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, Sharpn
         entry.density * kMostEnlarging >= density * room && entry.density * room <= density * kMostShrinking;
     if (serves && (!best || entry.density > best->density)) best = &entry;
   }
-  if (best) return best->region;
+  if (best) return remember(best->region);
 
   if (area * density * density < kSmallArea) density *= kOversampling;
   const int columns = std::max(1, static_cast<int>(frame.width * density + 0.5f));
@@ -83,7 +90,7 @@ Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, Sharpn
       },
       layer);
   entries.push_back({density, region});
-  return region;
+  return remember(region);
 }
 
 }  // namespace shabgard
