@@ -28,7 +28,7 @@ void fight(benchmark::State& state) {
   state.counters["enemies"] = fight.live();
 }
 
-BENCHMARK(fight)->Name("fight")->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(fight)->Name("fight")->Arg(50)->Arg(200)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace shabgard

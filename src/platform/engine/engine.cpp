@@ -104,6 +104,7 @@ void Engine::switchScene() {
   the.screen.sceneChanged(the.scenes.currentName());
   the.world.startPending();
   moveCameras();
+  the.audio.sceneChanged();
 }
 
 void Engine::run() {
