@@ -79,11 +79,19 @@ void drawTriangle(Bitmap& frame, Rows rows, const Bitmap& page, Vertex top, Vert
 
     const float perPixel = 1 / (right.x - left.x);
     const float acrossU = right.u - left.u, acrossV = right.v - left.v;
+    const Pixel tint = left.color;
+    // An opaque texel under an opaque tint hides what lies below: the blend comes to the tinted texel alone.
+    const bool opaqueTint = tint.a == 255, plain = tint == Pixel{255, 255, 255, 255};
     Pixel* row = &frame.at(0, y);
     for (int x = firstPixel(left.x, frame.width), end = firstPixel(right.x, frame.width); x < end; ++x) {
       const float t = (x + 0.5f - left.x) * perPixel;
       const Pixel texel = sample(page, left.u + acrossU * t, left.v + acrossV * t);
-      if (texel != Pixel{}) blend(row[x], texel, left.color);
+      if (texel.a == 255 && opaqueTint) {
+        row[x] = plain ? texel
+                       : Pixel{scaleByte(texel.r, tint.r), scaleByte(texel.g, tint.g), scaleByte(texel.b, tint.b), 255};
+      } else if (texel != Pixel{}) {
+        blend(row[x], texel, tint);
+      }
     }
   }
 }
