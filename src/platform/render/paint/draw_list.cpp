@@ -10,13 +10,10 @@ void DrawList::addConvex(int page, const Vertex* corners, int count) {
   Batch& batch = batches.back();
   const int first = batch.vertexCount;
   vertices.insert(vertices.end(), corners, corners + count);
-  const size_t start = indices.size();
-  indices.resize(start + 3 * static_cast<size_t>(count - 2));
-  int* index = &indices[start];
-  for (int i = 2; i < count; ++i, index += 3) {
-    index[0] = first;
-    index[1] = first + i - 1;
-    index[2] = first + i;
+  for (int i = 2; i < count; ++i) {
+    indices.push_back(first);
+    indices.push_back(first + i - 1);
+    indices.push_back(first + i);
   }
   batch.vertexCount += count;
   batch.indexCount += 3 * (count - 2);

@@ -51,6 +51,17 @@ Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, Sharpn
                      Picture overlay, AtlasLayer layer, AtlasPlaces::Slot* known) {
   const SvgPicture& frame = picture.art();
   const SvgPicture& art = overlay ? overlay.art() : frame;
+  const auto sameChannels = [&](const AtlasPlaces::Slot& slot) {
+    for (int i = 0; art.usedChannels && i < Finish::kChannels; ++i) {
+      if (!(slot.channels[i] == finish.channel(i))) return false;
+    }
+    return true;
+  };
+  if (known && known->revision == atlas.revision() && known->frame == &frame && known->art == &art &&
+      known->wanted == sharpness.density && known->zoomable == sharpness.zoomable && known->layer == layer &&
+      sameChannels(*known)) {
+    return known->region;
+  }
   uint64_t key =
       combined(combined(0, reinterpret_cast<uintptr_t>(&frame)), reinterpret_cast<uintptr_t>(&art));
   for (int i = 0; art.usedChannels && i < Finish::kChannels; ++i)
@@ -61,11 +72,10 @@ Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, Sharpn
       std::min({std::max(kLowestDensity, sharpness.density), kHighestDensity,
                 kLongestSide / std::max(frame.width, frame.height), std::sqrt(kLargestArea / area)}) *
       frame.resolution;
-  const bool same = known && known->key == key && known->layer == layer && known->density == density &&
-                    known->revision == atlas.revision();
-  if (same) return known->region;
   const auto remember = [&](const Region& region) {
-    if (known) *known = {key, layer, density, atlas.revision(), region};
+    if (!known) return region;
+    *known = {&frame, &art, {}, sharpness.density, sharpness.zoomable, layer, atlas.revision(), region};
+    for (int i = 0; i < Finish::kChannels; ++i) known->channels[i] = finish.channel(i);
     return region;
   };
   std::vector<Atlas::Entry>& entries = atlas.entries(key, layer);

@@ -16,10 +16,14 @@ struct Sharpness {
 /// Where one drawer's pictures were last found in the atlas: a sprite keeps its places while its picture, its
 /// finish and its sharpness stay as they were and nothing is added to the atlas.
 struct AtlasPlaces {
+  /// What a place was found for, and the place.
   struct Slot {
-    std::uint64_t key = 0;
+    const void* frame = nullptr;
+    const void* art = nullptr;
+    Color channels[Finish::kChannels];
+    float wanted = -1;  ///< The sharpness asked for.
+    bool zoomable = false;
     AtlasLayer layer = AtlasLayer::kWorld;
-    float density = -1;
     int revision = -1;  ///< The atlas's, when it was found.
     Region region;
   };
