@@ -24,7 +24,7 @@ void fight(benchmark::State& state) {
   }
   times.report(state);
   state.counters["batches"] = static_cast<double>(batches);  // draw calls, in the most of any frame
-  state.counters["rasterised"] = rasterised;                   // pictures new to the atlas after the start
+  state.counters["rasterised"] = rasterised;                 // pictures new to the atlas after the start
   state.counters["enemies"] = fight.live();
 }
 

@@ -76,7 +76,8 @@ void loadCold(benchmark::State& state, const char* scene) {
     int status = 0;
     waitpid(child, &status, 0);
     posix_spawn_file_actions_destroy(&actions);
-    if (!loaded || !WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the cold load failed");
+    if (!loaded || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      state.SkipWithError("the cold load failed");
     state.SetIterationTime(std::chrono::duration<double>(ended - started).count());
   }
 }

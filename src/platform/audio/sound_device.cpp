@@ -21,7 +21,7 @@ constexpr long kMostAlike = 4;            // Voices of one recipe; more would on
 constexpr float kLongestLateness = 0.3f;  // Seconds after which an effect is better not heard at all.
 constexpr float kFadeTime = 0.04f;        // OpenAL ramps a change of gain, but clicks at a stop.
 constexpr float kMasterGain = 0.8f;
-constexpr float kLongestShortSound = 5;   // Seconds: longer ones, the music, are made when first asked for.
+constexpr float kLongestShortSound = 5;  // Seconds: longer ones, the music, are made when first asked for.
 
 /// Plays through OpenAL. A voice waits without a source while its samples are being made, and a loop also
 /// while it is out of earshot.
@@ -75,7 +75,8 @@ class SoundDevice final : public Speaker {
       return true;
     });
     for (const Recipe* recipe : wanted) {
-      if (recipe->seconds() <= kLongestShortSound && !buffers_.contains(recipe) && ordered_.insert(recipe).second)
+      if (recipe->seconds() <= kLongestShortSound && !buffers_.contains(recipe) &&
+          ordered_.insert(recipe).second)
         workshop_.order(*recipe);
     }
   }

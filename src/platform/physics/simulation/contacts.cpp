@@ -127,21 +127,22 @@ void Contacts::addOverlaps(const ShapeLink& trigger, const b2World& world, const
     b2AABB reach = boundsOf(form, pose);
     if (bullet) reach.Combine(boundsOf(form, from));
 
-    forPartnersNear(trigger, world, aside, reach, rules.partners(trigger.layer()), [&](const b2Fixture& piece) {
-      const ShapeLink& other = ShapeLink::of(piece);
-      // Equal owners also rule out two parts of the scenery.
-      if (other.owner() == trigger.owner() || !rules.meet(trigger, other) || ShapeLink::isLedge(piece))
-        return;
-      if (!bullet) {
-        if (!isBullet(other) && overlaps(form, pose, piece)) add(trigger, other, true);
-      } else if (const std::optional<float> time = firstTouch(form, from, pose.p - from.p, piece)) {
-        const BodyLink& flight = *trigger.owner();
-        Pair& pair = add(trigger, other, true);
-        pair.time = *time;
-        pair.bullet = &flight.body;
-        pair.impact = mix(flight.before().position, flight.now().position, *time);
-      }
-    });
+    forPartnersNear(
+        trigger, world, aside, reach, rules.partners(trigger.layer()), [&](const b2Fixture& piece) {
+          const ShapeLink& other = ShapeLink::of(piece);
+          // Equal owners also rule out two parts of the scenery.
+          if (other.owner() == trigger.owner() || !rules.meet(trigger, other) || ShapeLink::isLedge(piece))
+            return;
+          if (!bullet) {
+            if (!isBullet(other) && overlaps(form, pose, piece)) add(trigger, other, true);
+          } else if (const std::optional<float> time = firstTouch(form, from, pose.p - from.p, piece)) {
+            const BodyLink& flight = *trigger.owner();
+            Pair& pair = add(trigger, other, true);
+            pair.time = *time;
+            pair.bullet = &flight.body;
+            pair.impact = mix(flight.before().position, flight.now().position, *time);
+          }
+        });
   }
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/physics/body.h"
-#include "platform/physics/layer_mask.h"
 #include "platform/physics/geometry.h"
+#include "platform/physics/layer_mask.h"
 #include "platform/physics/shapes.h"
 #include "platform/scene/layers.h"
 
@@ -183,7 +183,8 @@ void forAsideNear(const AsideTriggers& aside, LayerMask layers, const b2AABB& bo
     if (!layers.has(layer)) continue;
     for (const ShapeLink* link : aside.onLayer[layer]) {
       for (b2Fixture* piece : link->fixtures()) {
-        if (b2TestOverlap(bounds, boundsOf(*piece->GetShape(), piece->GetBody()->GetTransform()))) visit(*piece);
+        if (b2TestOverlap(bounds, boundsOf(*piece->GetShape(), piece->GetBody()->GetTransform())))
+          visit(*piece);
       }
     }
   }

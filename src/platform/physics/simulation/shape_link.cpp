@@ -80,8 +80,8 @@ bool ShapeLink::refresh(BodyLink* owner, Geometry& scratch, bool beforeStep) {
 
   // Box2D makes no contacts for a trigger, so its fixtures matter only to the broad phase, which a step
   // updates for the bodies that it moves. Rebuilding them would make the step pair them anew.
-  const bool inPlace =
-      stale && beforeStep && !regrouped && owner == owner_ && surface == surface_ && scratch == geometry_ && reshape(frame);
+  const bool inPlace = stale && beforeStep && !regrouped && owner == owner_ && surface == surface_ &&
+                       scratch == geometry_ && reshape(frame);
   if (inPlace) {
     stale = false;
   }
@@ -139,7 +139,8 @@ bool ShapeLink::reshape(const Affine& frame) {
       geometry_.pieces.size() != fixtures_.size()) {
     return false;
   }
-  if (!aside_ && (solver_->GetType() == b2_staticBody || !solver_->IsAwake() || !solver_->IsEnabled())) return false;
+  if (!aside_ && (solver_->GetType() == b2_staticBody || !solver_->IsAwake() || !solver_->IsEnabled()))
+    return false;
   const float scale = std::max(frame.xAxis.length(), frame.yAxis.length()) / kUnitsPerMetre;
   for (std::size_t i = 0; i < fixtures_.size(); ++i) {
     const Piece& piece = geometry_.pieces[i];

@@ -88,7 +88,8 @@ void drawTriangle(Bitmap& frame, Rows rows, const Bitmap& page, Vertex top, Vert
       const Pixel texel = sample(page, left.u + acrossU * t, left.v + acrossV * t);
       if (texel.a == 255 && opaqueTint) {
         row[x] = plain ? texel
-                       : Pixel{scaleByte(texel.r, tint.r), scaleByte(texel.g, tint.g), scaleByte(texel.b, tint.b), 255};
+                       : Pixel{scaleByte(texel.r, tint.r), scaleByte(texel.g, tint.g),
+                               scaleByte(texel.b, tint.b), 255};
       } else if (texel != Pixel{}) {
         blend(row[x], texel, tint);
       }
@@ -130,8 +131,9 @@ struct SoftwareDisplay::Band {
 /// Threads that wait for a frame's bands, and draw them side by side with the caller.
 class SoftwareDisplay::Pool {
  public:
-  explicit Pool(int helpers) {
-    for (int i = 0; i < helpers; ++i) threads_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
+  explicit Pool(int others) {
+    for (int i = 0; i < others; ++i)
+      threads_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
   }
   ~Pool() {
     for (auto& thread : threads_) thread.request_stop();
@@ -219,7 +221,8 @@ void SoftwareDisplay::draw(const DrawList& list, Atlas& atlas, int width, int he
   }
   bandsDrawn_ = static_cast<int>(dirty_.size());
 
-  if (!pool_) pool_ = std::make_unique<Pool>(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())) - 1);
+  if (!pool_)
+    pool_ = std::make_unique<Pool>(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())) - 1);
   const std::function<void(int)> work = [&](int index) { drawBand(list, bands_[dirty_[index]]); };
   pool_->run(static_cast<int>(dirty_.size()), work);
 }
@@ -248,14 +251,15 @@ void SoftwareDisplay::sortIntoBands(const DrawList& list) {
 }
 
 void SoftwareDisplay::drawBand(const DrawList& list, const Band& band) {
-  std::fill(&frame_.at(0, band.rows.first), &frame_.at(0, band.rows.first) + static_cast<size_t>(frame_.width) *
-                                                 (band.rows.end - band.rows.first),
-            list.background);
+  std::fill(
+      &frame_.at(0, band.rows.first),
+      &frame_.at(0, band.rows.first) + static_cast<size_t>(frame_.width) * (band.rows.end - band.rows.first),
+      list.background);
   for (const auto& [b, i] : band.triangles) {
     const DrawList::Batch& batch = list.batches[b];
     const Vertex* vertices = &list.vertices[batch.firstVertex];
-    drawTriangle(frame_, band.rows, pages_[batch.page], vertices[list.indices[i]], vertices[list.indices[i + 1]],
-                 vertices[list.indices[i + 2]]);
+    drawTriangle(frame_, band.rows, pages_[batch.page], vertices[list.indices[i]],
+                 vertices[list.indices[i + 1]], vertices[list.indices[i + 2]]);
   }
 }
 

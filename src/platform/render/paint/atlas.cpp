@@ -235,7 +235,8 @@ void Atlas::uploadWithoutWaiting(const std::function<void(const Upload&)>& recei
   placeGathered();
   std::deque<Later::Job> jobs;
   for (Pending& pending : pending_) {
-    receive(Upload{pending.place.page, pending.place.x, pending.place.y, Bitmap(pending.width, pending.height)});
+    receive(
+        Upload{pending.place.page, pending.place.x, pending.place.y, Bitmap(pending.width, pending.height)});
     jobs.push_back({pending.place, std::move(pending.maker)});
   }
   pending_.clear();

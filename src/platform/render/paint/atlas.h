@@ -57,9 +57,9 @@ class Atlas {
 
   /// Makes everything added since the last call and passes it to `receive`, on the calling thread.
   void upload(const std::function<void(const Upload&)>& receive);
-  /// While a scene is in play, a frame must not wait for a picture: this passes on what a helper thread has made
-  /// since the last call, and gives it what is new, each region first passed on clear, so that it shows nothing
-  /// until its bitmap comes. Out of play it is `upload`.
+  /// While a scene is in play, a frame must not wait for a picture: this passes on what a helper thread has
+  /// made since the last call, and gives it what is new, each region first passed on clear, so that it shows
+  /// nothing until its bitmap comes. Out of play it is `upload`.
   void uploadWithoutWaiting(const std::function<void(const Upload&)>& receive);
   /// Set from a level's second frame on, once its first frame has had all that its warming gathered.
   void setInPlay(bool inPlay) { inPlay_ = inPlay; }
