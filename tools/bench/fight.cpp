@@ -24,11 +24,11 @@ void fight(benchmark::State& state) {
   }
   times.report(state);
   state.counters["batches"] = static_cast<double>(batches);  // draw calls, in the most of any frame
-  state.counters["rasterised"] = rasterised;                   // pictures new to the atlas after the start
+  state.counters["rasterised"] = rasterised;                 // pictures new to the atlas after the start
   state.counters["enemies"] = fight.live();
 }
 
-BENCHMARK(fight)->Name("fight")->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(fight)->Name("fight")->Arg(50)->Arg(200)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace shabgard

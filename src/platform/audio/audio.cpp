@@ -5,6 +5,8 @@
 
 #include "platform/audio/sound.h"
 #include "platform/audio/synthesis/recipe.h"
+#include "platform/scene/loading/prototypes.h"
+#include "platform/scene/world.h"
 
 namespace shabgard {
 
@@ -44,6 +46,24 @@ void Audio::end(Sound& sound, Ending ending) {
   if (speaker_ && (ending == Ending::Cut || !isShort)) speaker_->stop(playback->voice);
   sound.playing_ = false;
   playbacks_.erase(playback);
+}
+
+void Audio::sceneChanged() {
+  if (!speaker_) return;
+  std::unordered_set<const Recipe*> wanted;
+  const auto gather = [&](const Object& tree) {
+    for (const Sound* sound : tree.allInChildren<Sound>(Search::All)) {
+      if (sound->clip) wanted.insert(&sound->clip.recipe());
+    }
+  };
+  if (World::exists()) {
+    for (const auto& top : world().tops()) gather(*top);
+  }
+  if (Prototypes::exists()) {
+    for (const Object* prototype : Prototypes::current().all()) gather(*prototype);
+  }
+  for (const Playback& playback : playbacks_) wanted.insert(playback.recipe);
+  speaker_->prepare(wanted);
 }
 
 void Audio::playOnce(const Recipe& recipe, float volume) {

@@ -25,6 +25,10 @@ class Audio : public Service<Audio> {
   void end(Sound& sound, Ending ending);
   void playOnce(const synthesis::Recipe& recipe, float volume);
 
+  /// Readies the sounds of the scene that has just been loaded, those of its templates too, and lets go of
+  /// the others.
+  void sceneChanged();
+
   /// Moves on by that much real time. Clips with a range are heard from `listener`.
   void advance(float seconds, std::optional<Vec2> listener);
 

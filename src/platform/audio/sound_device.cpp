@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/audio/speaker.h"
@@ -20,6 +21,7 @@ constexpr long kMostAlike = 4;            // Voices of one recipe; more would on
 constexpr float kLongestLateness = 0.3f;  // Seconds after which an effect is better not heard at all.
 constexpr float kFadeTime = 0.04f;        // OpenAL ramps a change of gain, but clicks at a stop.
 constexpr float kMasterGain = 0.8f;
+constexpr float kLongestShortSound = 5;  // Seconds: longer ones, the music, are made when first asked for.
 
 /// Plays through OpenAL. A voice waits without a source while its samples are being made, and a loop also
 /// while it is out of earshot.
@@ -50,7 +52,7 @@ class SoundDevice final : public Speaker {
     };
     if (std::ranges::count_if(voices_, alike) >= kMostAlike)
       stop(std::ranges::find_if(voices_, alike)->voice);
-    if (!buffers_.contains(&recipe)) workshop_.hurry(recipe);
+    if (!buffers_.contains(&recipe) && ordered_.insert(&recipe).second) workshop_.hurry(recipe);
     tryToSound(voices_.emplace_back(Playing{++lastVoice_, &recipe, tone}));
     return lastVoice_;
   }
@@ -63,6 +65,22 @@ class SoundDevice final : public Speaker {
     if (playing->source) applyTone(*playing);
   }
 
+  void prepare(const std::unordered_set<const Recipe*>& wanted) override {
+    std::unordered_set<const Recipe*> sounding;
+    for (const Playing& playing : voices_) sounding.insert(playing.recipe);
+    std::erase_if(buffers_, [&](const auto& entry) {
+      const auto& [recipe, buffer] = entry;
+      if (wanted.contains(recipe) || sounding.contains(recipe)) return false;
+      alDeleteBuffers(1, &buffer);
+      return true;
+    });
+    for (const Recipe* recipe : wanted) {
+      if (recipe->seconds() <= kLongestShortSound && !buffers_.contains(recipe) &&
+          ordered_.insert(recipe).second)
+        workshop_.order(*recipe);
+    }
+  }
+
   void stop(Voice voice) override {
     change(voice, {.gain = 0, .pitch = find(voice) ? find(voice)->tone.pitch : 1});
     if (Playing* playing = find(voice)) playing->stopped = true;
@@ -70,6 +88,8 @@ class SoundDevice final : public Speaker {
 
   void advance(float seconds) override {
     for (const Workshop::Made& made : workshop_.collect()) {
+      ordered_.erase(made.recipe);
+      if (buffers_.contains(made.recipe)) continue;
       ALuint& buffer = buffers_[made.recipe];
       alGenBuffers(1, &buffer);
       const auto bytes = static_cast<ALsizei>(made.samples.size() * sizeof(made.samples[0]));
@@ -138,6 +158,7 @@ class SoundDevice final : public Speaker {
   ALCcontext* context_;
   std::vector<ALuint> freeSources_;
   std::unordered_map<const Recipe*, ALuint> buffers_;
+  std::unordered_set<const Recipe*> ordered_;  ///< In the workshop, not yet made.
   std::vector<Playing> voices_;
   Voice lastVoice_ = 0;
   Workshop workshop_;

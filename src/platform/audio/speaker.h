@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 
 namespace shabgard {
 
@@ -29,6 +30,9 @@ class Speaker {
   virtual void stop(Voice voice) = 0;
   /// Called once a frame.
   virtual void advance(float seconds) = 0;
+  /// A new scene: its short sounds are made ahead of their first play, and those of no use to it that are
+  /// not playing are let go.
+  virtual void prepare(const std::unordered_set<const synthesis::Recipe*>& wanted) = 0;
 };
 
 /// The system's sound device, or none if it has none.

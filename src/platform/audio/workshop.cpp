@@ -1,20 +1,15 @@
 #include "platform/audio/workshop.h"
 
 #include <limits>
-#include <unordered_set>
 #include <utility>
 
-#include "platform/audio/synthesis/library.h"
 #include "platform/audio/synthesis/synthesiser.h"
-#include "platform/core/log.h"
 
 namespace shabgard {
 
 using namespace synthesis;
 
 namespace {
-
-constexpr float kLongestShortSound = 5;  // Seconds.
 
 Workshop::Made make(const Recipe& recipe) {
   const std::vector<float> samples = synthesise(recipe);
@@ -49,28 +44,19 @@ std::vector<Workshop::Made> Workshop::collect() {
   return std::exchange(made_, {});
 }
 
-void Workshop::orderShortSounds() {
-  try {
-    for (const std::string& name : recipeNames()) {
-      const Recipe& recipe = recipeNamed(Node(name));
-      const std::lock_guard lock(mutex_);
-      if (recipe.seconds() <= kLongestShortSound) orders_.push_back(&recipe);
-    }
-  } catch (const ContentError& error) {
-    log(error.what());
-  }
+void Workshop::order(const Recipe& recipe) {
+  const std::lock_guard lock(mutex_);
+  orders_.push_back(&recipe);
+  ordered_.notify_one();
 }
 
 void Workshop::work() {
-  orderShortSounds();
-  std::unordered_set<const Recipe*> done;
   std::unique_lock lock(mutex_);
   for (;;) {
     ordered_.wait(lock, [this] { return stopping_ || !orders_.empty(); });
     if (stopping_) return;
     const Recipe* recipe = orders_.front();
     orders_.pop_front();
-    if (!done.insert(recipe).second) continue;
     lock.unlock();
     Made made = make(*recipe);
     lock.lock();

@@ -13,8 +13,8 @@ namespace synthesis {
 struct Recipe;
 }
 
-/// Synthesises on a thread of its own, so that no frame waits: all short sounds of the library from the
-/// start, and music when it is first asked for. Each recipe is made once.
+/// Synthesises on a thread of its own, so that no frame waits: the short sounds of a scene as it begins,
+/// and any other sound when it is first asked for.
 class Workshop {
  public:
   struct Made {
@@ -27,11 +27,12 @@ class Workshop {
 
   /// Makes this recipe next.
   void hurry(const synthesis::Recipe& recipe);
+  /// Makes this one after those already ordered.
+  void order(const synthesis::Recipe& recipe);
   /// What has been finished since the last call.
   std::vector<Made> collect();
 
  private:
-  void orderShortSounds();
   void work();
 
   std::mutex mutex_;

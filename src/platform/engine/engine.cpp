@@ -60,6 +60,7 @@ void Engine::switchScene() {
   the.screen.sceneChanged(the.scenes.currentName());
   the.world.startPending();
   moveCameras();
+  the.audio.sceneChanged();
 }
 
 }  // namespace shabgard

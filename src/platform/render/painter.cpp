@@ -59,11 +59,13 @@ void Painter::forEachLayer(Picture picture, Vec2 stretch, Color color, const Fin
   color = color * finish.color;
   if (!warming && color.a * tint.a <= 0) return;
   const Sharpness sharpness{densityOf(transform, stretch), warming};
-  draw(cachedPicture(*atlas_, picture, finish, sharpness, {}, layer), color);
-  if (finish.mask) draw(cachedPicture(*atlas_, picture, finish, sharpness, finish.mask, layer), color);
+  const auto slot = [this](int index) { return places ? &places->slots[index] : nullptr; };
+  draw(cachedPicture(*atlas_, picture, finish, sharpness, {}, layer, slot(0)), color);
+  if (finish.mask)
+    draw(cachedPicture(*atlas_, picture, finish, sharpness, finish.mask, layer, slot(1)), color);
   if (finish.detail) {
     const Color detailColor = (finish.detailColor * ambient).withAlpha(finish.detailColor.a * color.a);
-    draw(cachedPicture(*atlas_, picture, finish, sharpness, finish.detail, layer), detailColor);
+    draw(cachedPicture(*atlas_, picture, finish, sharpness, finish.detail, layer, slot(2)), detailColor);
   }
 }
 

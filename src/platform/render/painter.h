@@ -10,6 +10,7 @@
 namespace shabgard {
 
 class Atlas;
+struct AtlasPlaces;
 struct Bitmap;
 struct DrawList;
 
@@ -28,6 +29,9 @@ class Painter {
   bool warming = false;
   /// The atlas pages that what it draws goes on.
   AtlasLayer layer = AtlasLayer::kWorld;
+  /// Where the one picture that a drawer draws with this painter was found before; none for a painter shared
+  /// by many pictures.
+  AtlasPlaces* places = nullptr;
 
   /// A copy that draws in `frame`, placed inside the present transform.
   Painter within(const Affine& frame) const;

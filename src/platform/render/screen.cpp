@@ -20,6 +20,7 @@ constexpr std::size_t kSparePixels = 3 * 2048 * 2048;
 }  // namespace
 
 struct Screen::Workspace {
+  KeptDrawables drawables;
   Atlas atlas;
   DrawList list;
   SoftwareDisplay offScreen;
@@ -71,7 +72,7 @@ const DrawList& Screen::compose() {
   list.clear();
   const Camera* camera = mainCamera();
   list.background = premultiplied((camera ? camera->background : Camera::kUsualBackground).withAlpha(1));
-  paintScene(Painter(list, atlas(), size_));
+  workspace_->drawables.paint(Painter(list, atlas(), size_));
   atlas().settle(list);
   if (atlasLimit_ == 0) atlasLimit_ = atlas().pixelCount() + kSparePixels;
   // The first frame after the warming has all that it gathered; later ones need not wait for a picture.

@@ -7,7 +7,8 @@ namespace shabgard {
 void Sprite::paint(const Painter& painter) {
   if (!picture) return;
   const Vec2 toUnits = Vec2{flipX ? -1.f : 1.f, flipY ? -1.f : 1.f} / kArtUnit;
-  const Painter local = painter.within(object().toWorld() * Affine::of({}, 0, toUnits));
+  Painter local = painter.within(object().toWorld() * Affine::of({}, 0, toUnits));
+  local.places = &places_;
 
   const Bounds own = picture.bounds();
   const Vec2 stretch{size.x > 0 ? size.x * kArtUnit / own.size().x : 1,

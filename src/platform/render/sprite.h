@@ -2,6 +2,7 @@
 
 #include "platform/render/drawable.h"
 #include "platform/render/material.h"
+#include "platform/render/paint/picture_cache.h"
 
 namespace shabgard {
 
@@ -21,6 +22,9 @@ class Sprite : public Drawable {
   void paint(const Painter& painter) override;
 
   EXPOSE_DERIVED(Drawable, picture, color, material, flipX, flipY, size, tiled, lit)
+
+ private:
+  AtlasPlaces places_;
 };
 
 }  // namespace shabgard

@@ -1,5 +1,7 @@
 #include "platform/render/terrain_art.h"
 
+#include <span>
+
 #include "platform/physics/terrain.h"
 #include "platform/render/painter.h"
 
@@ -11,8 +13,14 @@ constexpr int kSides[] = {-1, 1};
 /// Paints single cells. Its space is the terrain's, in SVG px.
 class CellPainter {
  public:
-  CellPainter(const Painter& painter, const Terrain& terrain, const TerrainSheet& sheet, Color color)
-      : painter_(painter), map_(terrain.map), size_(terrain.cell * kArtUnit), sheet_(sheet), color_(color) {}
+  CellPainter(const Painter& painter, const Terrain& terrain, const TerrainSheet& sheet, Color color,
+              std::span<AtlasPlaces, 7> places)
+      : painter_(painter),
+        map_(terrain.map),
+        size_(terrain.cell * kArtUnit),
+        sheet_(sheet),
+        color_(color),
+        places_(places) {}
 
   /// Layer by layer, so that an edge that overhangs its cell is not covered by the neighbour's fill.
   void paintVisible() const {
@@ -57,10 +65,11 @@ class CellPainter {
     const char kind = at(column, row);
     if (!isGround(kind)) return;
     const Bounds cell = box(column, row);
-    if (kind == Terrain::kSolid) return painter_.tile(sheet_.fill, sheet_.fill.bounds(), cell, color_);
+    if (kind == Terrain::kSolid)
+      return keeping(sheet_.fill, painter_).tile(sheet_.fill, sheet_.fill.bounds(), cell, color_);
     const Vec2 slope[] = {
         cell.min, {cell.max.x, cell.min.y}, {kind == Terrain::kRising ? cell.max.x : cell.min.x, cell.max.y}};
-    painter_.tile(sheet_.fill, sheet_.fill.bounds(), slope, color_);
+    keeping(sheet_.fill, painter_).tile(sheet_.fill, sheet_.fill.bounds(), slope, color_);
   }
 
   void walls(int column, int row) const {
@@ -68,7 +77,7 @@ class CellPainter {
     const Bounds cell = box(column, row), art = sheet_.side.bounds();
     for (const int side : kSides) {
       if (!hasWall(side, column, row)) continue;
-      facing(side, cell, 0)
+      keeping(sheet_.side, facing(side, cell, 0))
           .tile(sheet_.side, art, {{art.min.x, cell.min.y}, {art.max.x, cell.max.y}}, color_);
     }
     if (at(column, row - 1) != Terrain::kSolid) strip(sheet_.bottom, cell, cell.min.y, 0);
@@ -90,14 +99,15 @@ class CellPainter {
     const Bounds cell = box(column, row);
     for (const int side : kSides) {
       if (fullOn(-side, column + side, row) || (ledge && at(column + side, row) == Terrain::kLedge)) continue;
-      facing(side, cell, cell.max.y).draw(cap, cap.bounds(), color_);
+      keeping(cap, facing(side, cell, cell.max.y)).draw(cap, cap.bounds(), color_);
     }
   }
 
   /// Lays a picture across a cell, along the line that starts at `height` on the left.
   void strip(Picture picture, const Bounds& cell, float height, float slope) const {
     const Bounds art = picture.bounds();
-    const Painter sheared = painter_.within({{1, slope}, {0, 1}, {0, height - slope * cell.min.x}});
+    const Painter sheared =
+        keeping(picture, painter_.within({{1, slope}, {0, 1}, {0, height - slope * cell.min.x}}));
     sheared.tile(picture, art, {{cell.min.x, art.min.y}, {cell.max.x, art.max.y}}, color_);
   }
 
@@ -107,11 +117,22 @@ class CellPainter {
         Affine::of({side > 0 ? cell.max.x : cell.min.x, height}, 0, {static_cast<float>(side), 1}));
   }
 
+  /// `painter`, with where the sheet's `picture` was found in the atlas before.
+  Painter keeping(Picture picture, Painter painter) const {
+    const Picture pictures[] = {sheet_.fill,   sheet_.top,    sheet_.side,    sheet_.plank,
+                                sheet_.bottom, sheet_.corner, sheet_.plankEnd};
+    for (size_t i = 0; i < places_.size(); ++i) {
+      if (pictures[i] == picture) painter.places = &places_[i];
+    }
+    return painter;
+  }
+
   const Painter& painter_;
   const CharacterMap& map_;
   float size_;
   const TerrainSheet& sheet_;
   Color color_;
+  std::span<AtlasPlaces, 7> places_;  ///< One for each picture of the sheet, in its order.
 };
 
 }  // namespace
@@ -133,7 +154,8 @@ void TerrainArt::paint(const Painter& painter) {
   const Terrain* terrain = object().get<Terrain>();
   if (!terrain || terrain->cell <= 0) return;
   const Painter local = painter.within(object().toWorld() * Affine::of({}, 0, Vec2{1, 1} / kArtUnit));
-  if (!painter.warming) return CellPainter(local, *terrain, sheet, color * painter.ambient).paintVisible();
+  if (!painter.warming)
+    return CellPainter(local, *terrain, sheet, color * painter.ambient, places_).paintVisible();
   for (const Picture picture :
        {sheet.fill, sheet.top, sheet.side, sheet.plank, sheet.bottom, sheet.corner, sheet.plankEnd}) {
     local.draw(picture, picture.bounds());

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "platform/render/drawable.h"
+#include "platform/render/paint/picture_cache.h"
 #include "platform/render/picture.h"
 
 namespace shabgard {
@@ -30,6 +33,9 @@ class TerrainArt : public Drawable {
   void paint(const Painter& painter) override;
 
   EXPOSE_DERIVED(Drawable, sheet, color)
+
+ private:
+  std::array<AtlasPlaces, 7> places_;  ///< Where each picture of the sheet was found in the atlas.
 };
 
 }  // namespace shabgard

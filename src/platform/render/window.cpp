@@ -36,6 +36,10 @@ struct Video {
 #ifdef __LINUX__
     // Left to itself SDL ends on a driver that shows nothing, and on the way Wayland complains of its folder.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    // A window without an accelerated renderer shows the software display through its surface. To choose how,
+    // SDL would make an OpenGL context only to read the driver's vendor, which maps Mesa and its LLVM (some
+    // 60 MiB) into a process that never draws with them; X11's own surface is what it chooses on Mesa anyway.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 #endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error("There is no display to play on.");
   }

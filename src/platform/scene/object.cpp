@@ -35,6 +35,7 @@ void Object::setActive(bool active) {
 
 // The whole tree changes state before any component hears of it, so that each sees a settled scene.
 void Object::refreshActive() {
+  World::treeChanged(*this);
   std::vector<Component*> changed;
   spreadActive(parent_ ? parent_->active_ : topOfWorld_, changed);
   for (Component* component : changed) component->wakeOnce();
@@ -71,6 +72,7 @@ Component& Object::add(const ComponentType& type) {
   Component& component = *components_.emplace_back(type.create());
   component.object_ = this;
   component.type_ = &type;
+  World::treeChanged(*this);
   if (active_) {
     World::current().list(component);
     component.wakeOnce();

@@ -99,6 +99,7 @@ void Object::setParent(Object* parent) {
   const float turn = angle();
   const Vec2 size = scaleInWorld(this), outer = scaleInWorld(parent);
 
+  World::treeChanged(*this);  // where it stood; `refreshActive` tells of where it goes
   std::unique_ptr<Object> self = release();
   (parent ? parent->children_ : World::current().tops_).push_back(std::move(self));
   parent_ = parent;

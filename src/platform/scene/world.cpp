@@ -38,6 +38,7 @@ void World::replaceScene(std::unique_ptr<Object> scene) {
     top.parent_ = nullptr;
     top.topOfWorld_ = true;
     top.markWorldStale();
+    treeChanged(top);
     top.spreadActive(true, arrived);
   }
   for (Component* component : arrived) component->wakeOnce();
@@ -95,6 +96,7 @@ void World::endFrame() {
     Component* component = removed.get();
     if (!component) continue;
     if (std::exchange(component->woken_, false)) component->destroyed();
+    treeChanged(*component->object_);
     std::erase_if(component->object_->components_, [&](const auto& own) { return own.get() == component; });
   }
   for (Roster<Component>& roster : byType_) roster.compact();

@@ -11,6 +11,17 @@
 
 namespace shabgard {
 
+/// Told of every change to what the world's trees hold: an object made, shown, hidden, moved to another
+/// parent or destroyed, a component added or taken off. `where` is the object whose own components or
+/// children changed, while it still stands where it stood.
+class TreeWatcher {
+ public:
+  virtual void treeChanged(const Object& where) = 0;
+
+ protected:
+  ~TreeWatcher() = default;
+};
+
 /// All objects that exist now, with the indices behind the look-ups. It makes the frame's calls to the
 /// components and carries out destruction at the frame's end.
 class World : public Service<World> {
@@ -32,6 +43,10 @@ class World : public Service<World> {
   void lateUpdate();
   void endFrame();
 
+  /// One watcher at a time; none unless set.
+  void watchTree(TreeWatcher* watcher) { watcher_ = watcher; }
+  TreeWatcher* treeWatcher() const { return watcher_; }
+
   const Roster<Component>& ofType(const ComponentType& type);
   const Roster<Object>* tagged(std::string_view tag) const;
   const Roster<Object>* named(std::string_view name) const;
@@ -52,6 +67,9 @@ class World : public Service<World> {
   void startSoon(Component& component) { starting_.emplace_back(component); }
   void destroyAfter(Object& object, float seconds);
   void removeAtFrameEnd(Component& component) { removed_.emplace_back(component); }
+  static void treeChanged(const Object& where) {
+    if (exists() && current().watcher_) current().watcher_->treeChanged(where);
+  }
 
   Roster<Component>& rosterOf(const ComponentType& type);
   void callAll(bool ComponentType::*wanted, void (Component::*call)());
@@ -66,6 +84,7 @@ class World : public Service<World> {
   std::vector<Ref<Component>> starting_;
   std::vector<Ref<Component>> removed_;
   std::vector<Doom> doomed_;
+  TreeWatcher* watcher_ = nullptr;
 };
 
 inline World& world() { return World::current(); }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <thread>
+#include <unordered_set>
 
 #include "platform/audio/audio.h"
 #include "platform/clock/game_time.h"
@@ -50,7 +51,23 @@ struct NotingSpeaker : Speaker {
   void change(Voice voice, Tone tone) override { gains[voice] = tone.gain; }
   void stop(Voice voice) override { gains[voice].reset(); }
   void advance(float) override {}
+  void prepare(const std::unordered_set<const synthesis::Recipe*>& wanted) override { prepared = wanted; }
+
+  std::unordered_set<const synthesis::Recipe*> prepared;
 };
+
+// A scene's sounds are made as it begins, even those of hidden objects, and no others.
+TEST_F(SoundTest, AScenesSoundsAreReadiedAsItBegins) {
+  auto owned = std::make_unique<NotingSpeaker>();
+  const NotingSpeaker& speaker = *owned;
+  Audio audio(std::move(owned));
+  place("{active: false, Sound: {clip: explosions/medium}}");
+  sound("clip: world/fire");
+  audio.sceneChanged();
+  EXPECT_TRUE(speaker.prepared.contains(&Clip::named("explosions/medium").recipe()));
+  EXPECT_TRUE(speaker.prepared.contains(&Clip::named("world/fire").recipe()));
+  EXPECT_FALSE(speaker.prepared.contains(&Clip::named("music/lab").recipe()));
+}
 
 TEST_F(SoundTest, AShortSoundOutlivesItsObjectAndAWorldSoundFadesWithDistance) {
   auto speaker = std::make_unique<NotingSpeaker>();

@@ -9,6 +9,8 @@
 #include "platform/ui/text.h"
 #include "support/game_test.h"
 
+#include <tuple>
+
 namespace shabgard {
 namespace {
 
@@ -75,6 +77,70 @@ TEST_F(Drawing, AGroupSortsAsOne) {
   EXPECT_EQ(colorAt({}), kRed);
   group.get<DrawGroup>()->order = 2;
   EXPECT_EQ(colorAt({}), kGreen);
+}
+
+// The kept list is gathered anew only in the parts of the tree that change; it must draw what a list
+// gathered from the whole tree draws, through every kind of change.
+TEST_F(Drawing, TheKeptListDrawsWhatTheWholeTreeHolds) {
+  const auto sameAsGathered = [&](const char* after) {
+    const std::vector<Vertex> kept = screen().compose().vertices;
+    DrawList gathered;
+    paintScene(Painter(gathered, screen().atlas(), screen().size()));
+    ASSERT_EQ(kept.size(), gathered.vertices.size()) << after;
+    for (size_t i = 0; i < kept.size(); ++i) {
+      EXPECT_EQ(std::tie(kept[i].x, kept[i].y, kept[i].u, kept[i].v, kept[i].color),
+                std::tie(gathered.vertices[i].x, gathered.vertices[i].y, gathered.vertices[i].u,
+                         gathered.vertices[i].v, gathered.vertices[i].color))
+          << after << ", vertex " << i;
+    }
+  };
+  Object& loose = place("{at: [2, 0], Sprite: {picture: swatches/square, color: '#ff0000', order: 3}}");
+  Object& group = place(R"(
+    DrawGroup: {order: 1}
+    children: [{name: A, Sprite: {picture: swatches/halves, order: 5}}, {name: B, Sprite: {picture: swatches/disc}}])");
+  frames(1);
+  sameAsGathered("the start");
+  group.child("A")->hide();
+  sameAsGathered("a hidden child");
+  group.child("A")->show();
+  loose.setParent(&group);
+  sameAsGathered("a sprite moved into the group");
+  group.child("B")->get<Sprite>()->setEnabled(false);
+  sameAsGathered("a disabled sprite");
+  group.get<DrawGroup>()->order = 9;
+  loose.get<Sprite>()->order = -1;
+  sameAsGathered("new orders");
+  group.child("B")->add<Sprite>().picture = Picture::named("swatches/square");
+  sameAsGathered("a sprite added");
+  group.child("A")->destroy();
+  frames(1);
+  sameAsGathered("a destroyed child");
+  group.hide();
+  sameAsGathered("a hidden group");
+}
+
+// The software display draws again only the bands of rows that changed, and comes to the same frame.
+TEST_F(Drawing, TheSoftwareDisplayRedrawsOnlyWhatChanged) {
+  Object& moving = place("Sprite: {picture: swatches/disc}");
+  place("{at: [0, 8], Sprite: {picture: swatches/square, color: '#00ff00'}}");
+  frames(1);
+  SoftwareDisplay display;
+  const auto draw = [&] { display.draw(screen().compose(), screen().atlas(), 320, 320); };
+  draw();
+  EXPECT_EQ(display.bandsDrawn(), display.bandCount());
+  draw();
+  EXPECT_EQ(display.bandsDrawn(), 0);
+  moving.setPosition({0.3f, -5});
+  draw();
+  EXPECT_GT(display.bandsDrawn(), 0);
+  EXPECT_LT(display.bandsDrawn(), display.bandCount() / 2) << "the square above stayed where it was";
+
+  // Another size draws everything again.
+  const std::vector<Pixel> patched = display.frame().pixels;
+  display.draw(screen().compose(), screen().atlas(), 320, 300);
+  draw();
+  EXPECT_EQ(display.bandsDrawn(), display.bandCount());
+  EXPECT_TRUE(display.frame().pixels == patched);
 }
 
 TEST_F(Drawing, AnOwnMaterialLeavesTheSharedOneAlone) {

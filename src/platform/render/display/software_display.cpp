@@ -1,8 +1,13 @@
 #include "platform/render/display/software_display.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 #include "platform/render/paint/atlas.h"
@@ -50,9 +55,9 @@ int firstPixel(float coordinate, int limit) {
   return static_cast<int>(std::clamp(std::ceil(coordinate - 0.5f), 0.f, static_cast<float>(limit)));
 }
 
-/// The rows `first`, `first + stride`... of the frame: one thread's share.
+/// Rows from `first` to before `end`: one band's.
 struct Rows {
-  int first, stride;
+  int first, end;
 };
 
 void drawTriangle(Bitmap& frame, Rows rows, const Bitmap& page, Vertex top, Vertex middle, Vertex bottom) {
@@ -60,9 +65,9 @@ void drawTriangle(Bitmap& frame, Rows rows, const Bitmap& page, Vertex top, Vert
   if (middle.y > bottom.y) std::swap(middle, bottom);
   if (top.y > middle.y) std::swap(top, middle);
 
-  const int firstRow = firstPixel(top.y, frame.height), endRow = firstPixel(bottom.y, frame.height);
-  for (int y = firstRow + (rows.first + rows.stride - firstRow % rows.stride) % rows.stride; y < endRow;
-       y += rows.stride) {
+  const int firstRow = std::max(firstPixel(top.y, frame.height), rows.first);
+  const int endRow = std::min(firstPixel(bottom.y, frame.height), rows.end);
+  for (int y = firstRow; y < endRow; ++y) {
     const float centre = y + 0.5f;
     const auto crossing = [centre](const Vertex& from, const Vertex& to) {
       return along(from, to, (centre - from.y) / (to.y - from.y));
@@ -72,45 +77,212 @@ void drawTriangle(Bitmap& frame, Rows rows, const Bitmap& page, Vertex top, Vert
     if (left.x > right.x) std::swap(left, right);
 
     const float perPixel = 1 / (right.x - left.x);
+    const float acrossU = right.u - left.u, acrossV = right.v - left.v;
+    const Pixel tint = left.color;
+    // An opaque texel under an opaque tint hides what lies below: the blend comes to the tinted texel alone.
+    const bool opaqueTint = tint.a == 255, plain = tint == Pixel{255, 255, 255, 255};
+    Pixel* row = &frame.at(0, y);
     for (int x = firstPixel(left.x, frame.width), end = firstPixel(right.x, frame.width); x < end; ++x) {
-      const Vertex point = along(left, right, (x + 0.5f - left.x) * perPixel);
-      const Pixel texel = sample(page, point.u, point.v);
-      if (texel != Pixel{}) blend(frame.at(x, y), texel, point.color);
+      const float t = (x + 0.5f - left.x) * perPixel;
+      const Pixel texel = sample(page, left.u + acrossU * t, left.v + acrossV * t);
+      if (texel.a == 255 && opaqueTint) {
+        row[x] = plain ? texel
+                       : Pixel{scaleByte(texel.r, tint.r), scaleByte(texel.g, tint.g),
+                               scaleByte(texel.b, tint.b), 255};
+      } else if (texel != Pixel{}) {
+        blend(row[x], texel, tint);
+      }
     }
   }
+}
+
+/// The rows that a triangle covers, as `drawTriangle` counts them.
+Rows rowsOf(const Vertex& a, const Vertex& b, const Vertex& c, int height) {
+  const float low = std::min({a.y, b.y, c.y}), high = std::max({a.y, b.y, c.y});
+  return {firstPixel(low, height), firstPixel(high, height)};
+}
+
+constexpr int kBandRows = 16;
+
+uint64_t mixedIn(uint64_t hash, uint64_t value) {
+  hash = (hash ^ value) * 0x9e3779b97f4a7c15;
+  return hash ^ hash >> 31;
+}
+
+uint64_t hashOf(const Vertex& vertex) {
+  return mixedIn(mixedIn(std::bit_cast<uint64_t>(std::array{vertex.x, vertex.y}),
+                         std::bit_cast<uint64_t>(std::array{vertex.u, vertex.v})),
+                 std::bit_cast<uint32_t>(vertex.color));
 }
 
 }  // namespace
 
-void SoftwareDisplay::draw(const DrawList& list, Atlas& atlas, int width, int height) {
-  takeUploads(atlas);
-  frame_ = Bitmap(width, height, list.background);
-  const auto drawRows = [&](Rows rows) {
-    for (const DrawList::Batch& batch : list.batches) {
-      const Vertex* vertices = &list.vertices[batch.firstVertex];
-      for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
-        drawTriangle(frame_, rows, pages_[batch.page], vertices[list.indices[i]],
-                     vertices[list.indices[i + 1]], vertices[list.indices[i + 2]]);
+/// A band of rows, the triangles over it this frame and what they came to.
+struct SoftwareDisplay::Band {
+  Rows rows;
+  /// Each a batch and the place of the triangle's first index, in drawing order.
+  std::vector<std::pair<int, int>> triangles;
+  uint64_t hash = 0;
+  uint64_t drawnHash = 0;
+  bool drawn = false;
+};
+
+/// Threads that wait for a frame's bands, and draw them side by side with the caller.
+class SoftwareDisplay::Pool {
+ public:
+  explicit Pool(int others) {
+    for (int i = 0; i < others; ++i)
+      threads_.emplace_back([this] { serve(); });
+  }
+  ~Pool() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    for (auto& thread : threads_) thread.join();
+  }
+
+  /// Runs `work(i)` for every i below `count`, on all threads, and returns when all are done.
+  void run(int count, const std::function<void(int)>& work) {
+    if (count == 0) return;
+    {
+      const std::lock_guard lock(mutex_);
+      work_ = &work;
+      count_ = count;
+      next_ = 0;
+      unfinished_ = count;
+      ++round_;
+    }
+    changed_.notify_all();
+    takeTurns();
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return unfinished_ == 0; });
+    work_ = nullptr;
+  }
+
+ private:
+  void takeTurns() {
+    for (;;) {
+      const int index = next_.fetch_add(1);
+      if (index >= count_) return;
+      (*work_)(index);
+      if (unfinished_.fetch_sub(1) == 1) {
+        const std::lock_guard lock(mutex_);
+        finished_.notify_all();
       }
     }
-  };
-  const int threads = std::max(1u, std::thread::hardware_concurrency());
-  std::vector<std::jthread> workers;
-  for (int i = 0; i < threads; ++i) workers.emplace_back(drawRows, Rows{i, threads});
+  }
+
+  void serve() {
+    long seen = 0;
+    for (;;) {
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return stopping_ || (round_ != seen && work_); });
+        if (stopping_) return;
+        seen = round_;
+      }
+      takeTurns();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::condition_variable finished_;
+  const std::function<void(int)>* work_ = nullptr;
+  int count_ = 0;
+  std::atomic<int> next_ = 0;
+  std::atomic<int> unfinished_ = 0;
+  long round_ = 0;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+SoftwareDisplay::SoftwareDisplay() = default;
+SoftwareDisplay::~SoftwareDisplay() = default;
+
+int SoftwareDisplay::bandCount() const { return static_cast<int>(bands_.size()); }
+
+void SoftwareDisplay::draw(const DrawList& list, Atlas& atlas, int width, int height) {
+  const bool pagesChanged = takeUploads(atlas);
+  const bool resized = frame_.width != width || frame_.height != height;
+  if (resized) {
+    frame_ = Bitmap(width, height);
+    bands_.assign(static_cast<size_t>((height + kBandRows - 1) / kBandRows), {});
+    for (size_t i = 0; i < bands_.size(); ++i) {
+      const int top = static_cast<int>(i) * kBandRows;
+      bands_[i].rows = {top, std::min(top + kBandRows, height)};
+    }
+  }
+  sortIntoBands(list);
+  dirty_.clear();
+  for (size_t i = 0; i < bands_.size(); ++i) {
+    Band& band = bands_[i];
+    if (pagesChanged || !band.drawn || band.hash != band.drawnHash) dirty_.push_back(static_cast<int>(i));
+    band.drawn = true;
+    band.drawnHash = band.hash;
+  }
+  bandsDrawn_ = static_cast<int>(dirty_.size());
+
+  if (!pool_)
+    pool_ = std::make_unique<Pool>(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())) - 1);
+  const std::function<void(int)> work = [&](int index) { drawBand(list, bands_[dirty_[index]]); };
+  pool_->run(static_cast<int>(dirty_.size()), work);
 }
 
-void SoftwareDisplay::takeUploads(Atlas& atlas) {
-  if (generation_ != atlas.generation()) pages_.clear();
+void SoftwareDisplay::sortIntoBands(const DrawList& list) {
+  const uint64_t background = std::bit_cast<uint32_t>(list.background);
+  for (Band& band : bands_) {
+    band.triangles.clear();
+    band.hash = mixedIn(0, background);
+  }
+  for (int b = 0; b < static_cast<int>(list.batches.size()); ++b) {
+    const DrawList::Batch& batch = list.batches[b];
+    const Vertex* vertices = &list.vertices[batch.firstVertex];
+    for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+      const Vertex &a = vertices[list.indices[i]], &c = vertices[list.indices[i + 1]],
+                   &d = vertices[list.indices[i + 2]];
+      const Rows rows = rowsOf(a, c, d, frame_.height);
+      if (rows.first >= rows.end) continue;
+      const uint64_t hash = mixedIn(mixedIn(mixedIn(hashOf(a), hashOf(c)), hashOf(d)), batch.page);
+      for (int band = rows.first / kBandRows; band <= (rows.end - 1) / kBandRows; ++band) {
+        bands_[band].triangles.emplace_back(b, i);
+        bands_[band].hash = mixedIn(bands_[band].hash, hash);
+      }
+    }
+  }
+}
+
+void SoftwareDisplay::drawBand(const DrawList& list, const Band& band) {
+  std::fill(
+      &frame_.at(0, band.rows.first),
+      &frame_.at(0, band.rows.first) + static_cast<size_t>(frame_.width) * (band.rows.end - band.rows.first),
+      list.background);
+  for (const auto& [b, i] : band.triangles) {
+    const DrawList::Batch& batch = list.batches[b];
+    const Vertex* vertices = &list.vertices[batch.firstVertex];
+    drawTriangle(frame_, band.rows, pages_[batch.page], vertices[list.indices[i]],
+                 vertices[list.indices[i + 1]], vertices[list.indices[i + 2]]);
+  }
+}
+
+bool SoftwareDisplay::takeUploads(Atlas& atlas) {
+  bool changed = generation_ != atlas.generation();
+  if (changed) pages_.clear();
   generation_ = atlas.generation();
   for (size_t i = pages_.size(); i < atlas.pages().size(); ++i) {
     pages_.emplace_back(atlas.pages()[i].width, atlas.pages()[i].height);
+    changed = true;
   }
-  atlas.upload([this](const Atlas::Upload& upload) {
+  atlas.upload([&](const Atlas::Upload& upload) {
+    changed = true;
     for (int y = 0; y < upload.bitmap.height; ++y) {
       std::copy_n(&upload.bitmap.at(0, y), upload.bitmap.width,
                   &pages_[upload.page].at(upload.x, upload.y + y));
     }
   });
+  return changed;
 }
 
 }  // namespace shabgard

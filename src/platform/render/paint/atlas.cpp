@@ -85,6 +85,7 @@ Atlas::Atlas(Atlas&&) noexcept = default;
 Atlas& Atlas::operator=(Atlas&&) noexcept = default;
 
 Region Atlas::add(int width, int height, Maker maker, Layer layer) {
+  ++revision_;
   if (gathering_) {
     gathered_.push_back(pending_.size());
     pending_.push_back({{}, width + 2, height + 2, std::move(maker), layer});
@@ -104,6 +105,7 @@ Region Atlas::regionAt(Place place, int width, int height) const {
 void Atlas::placeGathered() {
   gathering_ = false;
   if (gathered_.empty()) return;
+  ++revision_;
   std::vector<size_t> tallestFirst = gathered_;
   std::stable_sort(tallestFirst.begin(), tallestFirst.end(), [this](size_t a, size_t b) {
     return std::pair(pending_[a].height, pending_[a].width) >
@@ -198,6 +200,7 @@ void Atlas::settlePage(int page, DrawList& list) {
   const Page now{fill.usedWidth, std::min(was.height, rows)};
   if (now.width == was.width && now.height == was.height) return;
   pages_[page] = now;
+  ++revision_;
 
   // u and v were counted over the page's first size: the same pixels, counted over the new one.
   const auto move = [&](float& u, float& v) {
@@ -241,7 +244,8 @@ void Atlas::uploadWithoutWaiting(const std::function<void(const Upload&)>& recei
   placeGathered();
   std::deque<Later::Job> jobs;
   for (Pending& pending : pending_) {
-    receive(Upload{pending.place.page, pending.place.x, pending.place.y, Bitmap(pending.width, pending.height)});
+    receive(
+        Upload{pending.place.page, pending.place.x, pending.place.y, Bitmap(pending.width, pending.height)});
     jobs.push_back({pending.place, std::move(pending.maker)});
   }
   pending_.clear();
@@ -329,9 +333,10 @@ size_t Atlas::pixelCount() const {
 }
 
 void Atlas::clear() {
-  const int generation = generation_ + 1, pageSize = pageSize_;
+  const int generation = generation_ + 1, pageSize = pageSize_, revision = revision_ + 1;
   *this = Atlas();
   generation_ = generation;
+  revision_ = revision;
   pageSize_ = pageSize;
 }
 

@@ -57,9 +57,9 @@ class Atlas {
 
   /// Makes everything added since the last call and passes it to `receive`, on the calling thread.
   void upload(const std::function<void(const Upload&)>& receive);
-  /// While a scene is in play, a frame must not wait for a picture: this passes on what a helper thread has made
-  /// since the last call, and gives it what is new, each region first passed on clear, so that it shows nothing
-  /// until its bitmap comes. Out of play it is `upload`.
+  /// While a scene is in play, a frame must not wait for a picture: this passes on what a helper thread has
+  /// made since the last call, and gives it what is new, each region first passed on clear, so that it shows
+  /// nothing until its bitmap comes. Out of play it is `upload`.
   void uploadWithoutWaiting(const std::function<void(const Upload&)>& receive);
   /// Set from a level's second frame on, once its first frame has had all that its warming gathered.
   void setInPlay(bool inPlay) { inPlay_ = inPlay; }
@@ -76,6 +76,9 @@ class Atlas {
   Atlas(Atlas&&) noexcept;
   Atlas& operator=(Atlas&&) noexcept;
   int generation() const { return generation_; }
+  /// Changes whenever a region is added or moved, or the atlas is cleared: a region found at one revision
+  /// stays right until the next.
+  int revision() const { return revision_; }
 
  private:
   struct Place {
@@ -118,6 +121,7 @@ class Atlas {
   bool gathering_ = false;
   int pageSize_ = 4096;
   int generation_ = 0;
+  int revision_ = 0;
   bool inPlay_ = false;
   std::unique_ptr<Later> later_;  ///< The helper thread of `uploadWithoutWaiting`, made when first needed.
 };

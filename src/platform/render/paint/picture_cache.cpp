@@ -48,9 +48,20 @@ uint64_t combined(uint64_t key, uint64_t value) {
 }  // namespace
 
 Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, Sharpness sharpness,
-                     Picture overlay, AtlasLayer layer) {
+                     Picture overlay, AtlasLayer layer, AtlasPlaces::Slot* known) {
   const SvgPicture& frame = picture.art();
   const SvgPicture& art = overlay ? overlay.art() : frame;
+  const auto sameChannels = [&](const AtlasPlaces::Slot& slot) {
+    for (int i = 0; art.usedChannels && i < Finish::kChannels; ++i) {
+      if (!(slot.channels[i] == finish.channel(i))) return false;
+    }
+    return true;
+  };
+  if (known && known->revision == atlas.revision() && known->frame == &frame && known->art == &art &&
+      known->wanted == sharpness.density && known->zoomable == sharpness.zoomable && known->layer == layer &&
+      sameChannels(*known)) {
+    return known->region;
+  }
   uint64_t key =
       combined(combined(0, reinterpret_cast<uintptr_t>(&frame)), reinterpret_cast<uintptr_t>(&art));
   for (int i = 0; art.usedChannels && i < Finish::kChannels; ++i)
@@ -61,6 +72,12 @@ Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, Sharpn
       std::min({std::max(kLowestDensity, sharpness.density), kHighestDensity,
                 kLongestSide / std::max(frame.width, frame.height), std::sqrt(kLargestArea / area)}) *
       frame.resolution;
+  const auto remember = [&](const Region& region) {
+    if (!known) return region;
+    *known = {&frame, &art, {}, sharpness.density, sharpness.zoomable, layer, atlas.revision(), region};
+    for (int i = 0; i < Finish::kChannels; ++i) known->channels[i] = finish.channel(i);
+    return region;
+  };
   std::vector<Atlas::Entry>& entries = atlas.entries(key, layer);
   const float room = sharpness.zoomable ? kZoomRoom : 1;
   const Atlas::Entry* best = nullptr;
@@ -69,7 +86,7 @@ Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, Sharpn
         entry.density * kMostEnlarging >= density * room && entry.density * room <= density * kMostShrinking;
     if (serves && (!best || entry.density > best->density)) best = &entry;
   }
-  if (best) return best->region;
+  if (best) return remember(best->region);
 
   if (area * density * density < kSmallArea) density *= kOversampling;
   const int columns = std::max(1, static_cast<int>(frame.width * density + 0.5f));
@@ -83,7 +100,7 @@ Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, Sharpn
       },
       layer);
   entries.push_back({density, region});
-  return region;
+  return remember(region);
 }
 
 }  // namespace shabgard
