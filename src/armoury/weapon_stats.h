@@ -27,6 +27,10 @@ struct GunStats {
   Ladder reserve;         ///< Rounds carried beside the magazine.
   Ladder recoil;          ///< Degrees.
   Ladder topUpgrade;      ///< At the top rarity, replaces a main gun's `interval` or a pistol's `magazine`.
+  // What a kill by it shows and counts.
+  bool gory = false;             ///< It spatters much blood.
+  bool blowsAway = false;        ///< It throws the body back, unless the legs are gone.
+  bool killsForEvent = false;    ///< Its kills count for the event as well.
 };
 
 /// The numbers of one sword, for play and for the armoury's screens alike.

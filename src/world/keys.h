@@ -1,7 +1,9 @@
 #pragma once
 
-// The preferences that the level world writes: the checkpoint, finds and kills.
+// The preferences that the level world writes: the checkpoint, finds and hits. Its kills are counted by
+// the combat layer, whose counters come with these.
 
+#include "combat/keys.h"
 #include "platform/store/key.h"
 
 namespace shabgard::keys {
@@ -22,24 +24,9 @@ inline constexpr IntKey ammoPickups{"ammoaddcount"};
 inline constexpr IntKey healthPickups{"healthaddcount"};
 inline constexpr IntKey lettersFound{"rostapuzzle"};
 
-// Kills. Every enemy also raises the two counters that its template names.
-inline constexpr IntKey kills{"endeadcount"};
-inline constexpr IntKey rangedKills{"enarrowdeadcount"};
-inline constexpr IntKey bomberKills{"endeadexplocount"};
-inline constexpr IntKey eliteKills{"elitekill"};
-inline constexpr IntKey farjamKills{"farjamsold"};
-inline constexpr IntKey extremeKills{"season9kill"};        ///< On the settings' hardest difficulty.
-inline constexpr IntKey hordeKills{"endeadcountsurvival"};  ///< Bombers apart;
-inline constexpr IntKey hordeDeaths{"surven"};              ///< and with them.
-constexpr IntKey mainGunKills(int model) { return IntKey{"Wepr", model, "dead"}; }
-constexpr IntKey pistolKills(int model) { return IntKey{"Wepp", model, "dead"}; }
+// Hits.
 inline constexpr IntKey headshots{"headshotcount"};         ///< Bullets in any head or leg.
 inline constexpr IntKey bareHeadshots{"en_headshotcount"};  ///< Bullets in a bare head.
-inline constexpr IntKey eventKills{"endeadcount_event4"};
-inline constexpr IntKey eventRushKills{"endeadcountsurvival_event4"};
-inline constexpr IntKey eventExtremeKills{"nightmaredif_event4"};
-inline constexpr IntKey eventRareSwordKills{"rarityS_event4"};
-inline constexpr IntKey eventFarjamKills{"farjamevent4"};
 
 // Special enemies and bosses.
 inline constexpr IntKey spiritsBanished{"evilenemy"};

@@ -69,6 +69,8 @@ class playermovement : public Walker {
   Ref<Sound> armorsnd;
   Template ragetakedmgeffect;
 
+  /// An enemy's shot, as `takedamage`.
+  void takeDamage(const Damage& damage) override { takedamage(damage.amount); }
   /// A hit: armour, while there is any, swallows it whole.
   void takedamage(float damage);
   /// Harm from the surroundings, which armour does not stop.

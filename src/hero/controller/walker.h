@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/audio/clip.h"
-#include "platform/scene/component.h"
+#include "combat/damage.h"
 
 namespace shabgard {
 
@@ -13,8 +13,8 @@ class Sound;
 
 /// What every hero on foot has in common: the stick becomes a run value and a walk value, which drive
 /// the mover; he jumps, ducks out of harm's way for a second, and dies once. The controllers of the
-/// ordinary and of the stealth hero build on it.
-class Walker : public Component {
+/// ordinary and of the stealth hero build on it. The enemies' shots are handed to him as to any victim.
+class Walker : public Victim {
  public:
   float runspeed = 100;
   float walkspeed = 50;

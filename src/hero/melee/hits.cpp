@@ -1,6 +1,7 @@
 // What a swing or a kick hits, and how the hit is felt.
 
 #include "armoury/equipped_weapon.h"
+#include "combat/damage.h"
 #include "hero/camera/camera_script.h"
 #include "hero/controller/hero_controller.h"
 #include "hero/melee/melee.h"
@@ -10,8 +11,6 @@
 #include "platform/clock/random.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/shapes.h"
-#include "world/enemies/ranged_enemy.h"
-#include "world/enemies/special/machines.h"
 
 namespace shabgard {
 namespace {
@@ -43,26 +42,30 @@ void playercombat::Attack() {
 void playercombat::cutEnemies() {
   const std::vector<Shape*> close = within(attackrange, enemylayers);
   const std::vector<Shape*> archers = within(attackrange, enemyarrowlayers);
-  for (const Shape* shape : close) {
-    auto* enemy = shape->object().getInParents<EnemyBase>();
+  for (Shape* shape : close) {
+    Foe* enemy = foeOf(shape->object());
     if (!enemy || c != 0) continue;
-    cut(*enemy, Verazuz && &enemy->object() == &shape->object());
+    cut(*enemy, shape->object(), Verazuz && &enemy->object() == &shape->object());
     ++c;
   }
-  for (const Shape* shape : archers) {
-    if (auto* archer = shape->object().getInParents<ENEMYARROWMAN>(); archer && c == 0) cut(*archer, Verazuz);
+  for (Shape* shape : archers) {
+    if (Foe* archer = foeOf(shape->object()); archer && c == 0) cut(*archer, shape->object(), Verazuz);
   }
   if (close.empty() && archers.empty()) return;
   shakeCamera(1, 0.3f);
   hitStop();
 }
 
-void playercombat::cut(Enemy& enemy, bool breaksWithAnySword) {
+void playercombat::cut(Foe& enemy, Object& struck, bool breaksWithAnySword) {
   const bool breaksShields = breaksWithAnySword || prefs().get(keys::sword) == kBreakerSword;
-  if (breaksShields && heavymax && enemy.healthSH >= 1) attackdamage = damagepowerup3;
-  enemy.takeBlow(attackdamage);
-  playHitSound(enemy.Cyborg == "t");
+  if (breaksShields && heavymax && enemy.shieldHealth() >= 1) attackdamage = damagepowerup3;
+  enemy.takeDamage(blowOn(struck, HitKind::Blow, static_cast<float>(attackdamage)));
+  playHitSound(enemy.armoured());
   countHitLanded();
+}
+
+Damage playercombat::blowOn(Object& struck, HitKind kind, float amount) {
+  return {.amount = amount, .kind = kind, .weapon = Weapon::HeroSword, .struck = &struck};
 }
 
 void playercombat::glanceOffShield() {
@@ -87,23 +90,21 @@ void playercombat::KickAttack() {
 
 /// Every crate or drone in reach takes the damage of the last swing, kicked or cut.
 void playercombat::breakThings(float radius, bool ringing) {
-  for (const Shape* shape : within(radius, enemyobjectlayers)) {
-    auto* thing = shape->object().get<enemyobject>();
-    if (!thing) continue;
-    if (ringing) {
+  for (Shape* shape : within(radius, enemyobjectlayers)) {
+    const bool broke = strike(shape->object(), blowOn(shape->object(), HitKind::Blow, static_cast<float>(attackdamage)));
+    if (broke && ringing) {
       hitmetal->stop();
       hitmetal->play();
     }
-    thing->takedamage(static_cast<float>(attackdamage));
   }
 }
 
 bool playercombat::kickFirstOn(LayerMask layers) {
-  for (const Shape* shape : within(kickrange, layers)) {
-    auto* enemy = shape->object().getInParents<Enemy>();
+  for (Shape* shape : within(kickrange, layers)) {
+    Foe* enemy = foeOf(shape->object());
     if (!enemy) continue;
     ++e;
-    enemy->TAKEAKICK(kickdamage);
+    enemy->takeDamage(blowOn(shape->object(), HitKind::Kick, static_cast<float>(kickdamage)));
     countHitLanded();
     hitStop();
     return true;

@@ -8,8 +8,10 @@
 namespace shabgard {
 
 class Animator;
-class Enemy;
+class Foe;
 class playermovement;
+struct Damage;
+enum class HitKind;
 class Sound;
 
 /// The hero's sword and kick. A swing chooses its damage and starts its animation, whose hit frame calls
@@ -122,7 +124,8 @@ class playercombat : public Component {
   std::vector<Shape*> within(float radius, LayerMask layers) const;
   void cutEnemies();
   void glanceOffShield();
-  void cut(Enemy& enemy, bool breaksWithAnySword);
+  void cut(Foe& enemy, Object& struck, bool breaksWithAnySword);
+  static Damage blowOn(Object& struck, HitKind kind, float amount);
   bool kickFirstOn(LayerMask layers);
   void breakThings(float radius, bool ringing);
   /// Freezes his animation for an instant, so that a hit is felt.

@@ -1,17 +1,13 @@
 #include "hero/shots/bullet.h"
 
 #include "armoury/equipped_weapon.h"
+#include "combat/damage.h"
 #include "hero/shield/rage.h"
 #include "hero/skills.h"
 #include "hero/stones.h"
 #include "platform/clock/random.h"
 #include "platform/physics/body.h"
 #include "platform/physics/shapes.h"
-#include "world/enemies/enemy.h"
-#include "world/enemies/hit_boxes.h"
-#include "world/enemies/special/enemy_shield.h"
-#include "world/enemies/special/machines.h"
-#include "world/stealth/guard_vision.h"
 
 namespace shabgard {
 namespace {
@@ -93,15 +89,11 @@ void bullet::triggerBegin(Shape& other) {
   }
 }
 
+// Whatever it touched takes it: a head, legs, an enemy, a shield, a crate or a guard.
 void bullet::wound(Object& target) {
-  if (auto* head = target.get<EN_HEAD>()) head->damager(damage);
-  if (auto* legs = target.get<EN_FOOT>()) legs->damager(damage);
-  if (auto* enemy = target.get<Enemy>())
-    PrefsName == "mw" ? enemy->takeBlow(damage) : enemy->takeShot(damage);
-  if (auto* guard = target.get<enshield>()) guard->BLhit();
-  if (auto* thing = target.get<enemyobject>()) thing->takedamage(damage);
-  if (auto* watcher = target.get<enemywatcher>()) watcher->dead_watch();
-  if (target.getInParents<Enemy>()) countHitLanded();
+  const HitKind kind = PrefsName == "mw" ? HitKind::Blow : HitKind::Shot;
+  strike(target, {.amount = damage, .kind = kind, .weapon = Weapon::HeroGun, .struck = &target});
+  if (foeOf(target)) countHitLanded();
 }
 
 }  // namespace shabgard

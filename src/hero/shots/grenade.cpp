@@ -1,6 +1,7 @@
 #include "hero/shots/grenade.h"
 
 #include "armoury/equipped_weapon.h"
+#include "combat/damage.h"
 #include "hero/controller/hero_controller.h"
 #include "hero/keys.h"
 #include "hero/shield/rage.h"
@@ -10,8 +11,6 @@
 #include "platform/physics/queries.h"
 #include "platform/physics/shapes.h"
 #include "platform/render/sprite.h"
-#include "world/enemies/ranged_enemy.h"
-#include "world/enemies/special/machines.h"
 
 namespace shabgard {
 namespace {
@@ -75,23 +74,22 @@ Routine FRAGEXPLO::burnFuse(float damage, float seconds) {
   object().destroy();
 }
 
+Damage FRAGEXPLO::hitOn(Object& struck, HitKind kind) const {
+  return {.amount = attackdamage, .kind = kind, .weapon = Weapon::HeroGrenade, .struck = &struck};
+}
+
+// An enemy takes it once for each of its shapes in the circle.
 void FRAGEXPLO::Attackblast() {
   goOff(true);
-  for (const Shape* shape : within(enemylayers)) {
-    if (auto* enemy = shape->object().getInParents<EnemyBase>()) {
-      enemy->takedamageENBL(attackdamage, "gn");
-      countHitLanded();
+  for (const LayerMask layers : {enemylayers, enemyarrowlayers}) {
+    for (Shape* shape : within(layers)) {
+      if (Foe* foe = foeOf(shape->object())) {
+        foe->takeDamage(hitOn(shape->object(), HitKind::Shell));
+        countHitLanded();
+      }
     }
   }
-  for (const Shape* shape : within(enemyarrowlayers)) {
-    if (auto* archer = shape->object().getInParents<ENEMYARROWMAN>()) {
-      archer->takedamageENBL(attackdamage);
-      countHitLanded();
-    }
-  }
-  for (const Shape* shape : within(enemyobjectlayers)) {
-    if (auto* thing = shape->object().get<enemyobject>()) thing->takedamage(attackdamage);
-  }
+  for (Shape* shape : within(enemyobjectlayers)) strike(shape->object(), hitOn(shape->object(), HitKind::Shell));
 }
 
 Routine FRAGEXPLO::spreadCloud(float damage) {
@@ -116,18 +114,15 @@ void FRAGEXPLO::Attack() {
 
 void FRAGEXPLO::poisonOneEnemy() {
   for (const LayerMask layers : {enemylayers, enemyarrowlayers}) {
-    for (const Shape* shape : within(layers)) {
-      auto* enemy = shape->object().getInParents<Enemy>();
-      if (!enemy || c != 0) continue;
-      enemy->takeShot(attackdamage);
+    for (Shape* shape : within(layers)) {
+      Foe* foe = foeOf(shape->object());
+      if (!foe || c != 0) continue;
+      foe->takeDamage(hitOn(shape->object(), HitKind::Shot));
       countTarget();
     }
   }
-  for (const Shape* shape : within(enemyobjectlayers)) {
-    auto* thing = shape->object().get<enemyobject>();
-    if (!thing || c != 0) continue;
-    thing->takedamage(attackdamage);
-    countTarget();
+  for (Shape* shape : within(enemyobjectlayers)) {
+    if (c == 0 && strike(shape->object(), hitOn(shape->object(), HitKind::Shot))) countTarget();
   }
 }
 

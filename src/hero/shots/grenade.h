@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/damage.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/scene/component.h"
 
@@ -43,6 +44,7 @@ class FRAGEXPLO : public Component {
   Routine burnFuse(float damage, float seconds);
   Routine spreadCloud(float damage);
   float swordBlastDamage();
+  Damage hitOn(Object& struck, HitKind kind) const;
   std::vector<Shape*> within(LayerMask layers) const;
   void poisonOneEnemy();
   void countTarget();

@@ -19,6 +19,8 @@ class makhfi_script : public Walker {
 
   makhfi_script();
 
+  /// He has no health to lose: a guard who catches him ends the mission by a scene event.
+  void takeDamage(const Damage&) override {}
   void runandwalk() override;
   /// Fires the silenced shot. The shooting animation calls it as the gun comes up.
   void SHOOT();

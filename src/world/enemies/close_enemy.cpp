@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
+#include "combat/kill.h"
 #include "flow/modes/horde/perks.h"
 #include "hero/camera/camera_script.h"
 #include "platform/audio/sound.h"
-#include "rewards/achievements/quest_tracker.h"
-#include "rewards/challenges/challenge_holder.h"
 #include "world/enemies/attack_boxes.h"
 #include "world/enemies/corpse.h"
 #include "world/enemies/difficulty.h"
@@ -107,6 +106,16 @@ void EnemyBase::takedamageFoot(float damage) {
   lieDown();
 }
 
+// A bomber pays no experience: its own blast may have ended it.
+void EnemyBase::describe(Kill& kill) const {
+  kill.kind = entype;
+  kill.farjamSign = entype;
+  if (Bomber) kill.sorts.push_back(keys::bomberKills);
+  if (ELITE) kill.sorts.push_back(keys::eliteKills);
+  if (Bomber) kill.experience = Experience::None;
+  kill.judged = true;
+}
+
 void EnemyBase::mourn() {
   after(kCorpseFallsAfter, [this] {
     if (auto* corpse = object().getInChildren<RAGDoll_Cut>()) corpse->Detaching();
@@ -115,18 +124,10 @@ void EnemyBase::mourn() {
     bombtimer->show();
     object().destroy(kSelfDestructSeconds);
   }
-  if (Bomber) {
-    prefs().add(keys::bomberKills);
-  } else {
-    giveExperience();
+  if (!Bomber) {
     armAttackBox(false);
     die->play();
   }
-  if (ELITE) prefs().add(keys::eliteKills);
-  countKill(entype);
-  countFarjamKill(entype);
-  if (auto* tracker = find<Quest_track>()) tracker->OnstartQuestKill();
-  judgeDailyChallenges();
 }
 
 }  // namespace shabgard

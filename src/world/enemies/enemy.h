@@ -1,7 +1,7 @@
 #pragma once
 
+#include "combat/damage.h"
 #include "platform/content/codes.h"
-#include "platform/scene/component.h"
 #include "platform/store/key.h"
 
 namespace shabgard {
@@ -10,11 +10,12 @@ class Animator;
 class Body;
 class Image;
 class Sound;
+struct Kill;
 
 /// What all enemies on foot share, whether they close in (`EnemyBase`) or keep their distance
 /// (`ENEMYARROWMAN`): the chase of the hero, a shield, a head and legs that can be shot away, and the
 /// bookkeeping of a kill. An enemy moves only while its animation is in a walking state.
-class Enemy : public Component {
+class Enemy : public Foe {
  public:
   // What it is.
   IntKey enmodel;      ///< A counter that its death raises, beside the one of its kind.
@@ -56,10 +57,16 @@ class Enemy : public Component {
   Template bloodinstiate, Bigbloodinstiate;
   Template SHIELDASARinstiate, Headasarinstiate;  ///< Hits on the shield, and on head armour or legs.
 
+  /// Meets each kind of hit with the operation below that it calls for.
+  void takeDamage(const Damage& damage) override;
+  float shieldHealth() const override { return healthSH; }
+  bool armoured() const override { return Cyborg == "t"; }
   /// A cut, a blast or a burn.
   virtual void takeBlow(float damage) = 0;
   /// A bullet or a shell; a death by it is credited to the gun in the hero's hand.
   virtual void takeShot(float damage) = 0;
+  /// A grenade's blast.
+  virtual void takeShell(float damage) { takeShot(damage); }
   void TAKEAKICK(int damage);
   virtual void takedamageHead(float damage) = 0;
   virtual void takedamageFoot(float damage) = 0;
@@ -139,13 +146,15 @@ class Enemy : public Component {
   void lieDown();
 
   // enemy_death.cpp
-  /// What its own kind adds to a death.
+  /// What its own kind's death counts and pays.
+  virtual void describe(Kill& kill) const = 0;
+  /// What its own kind's death shows.
   virtual void mourn() = 0;
-  void giveExperience();
 
  private:
   void fall();
-  void creditGun();
+  /// Plays a death by a gun, and names the gun in hand for the record.
+  void creditGun(Kill& credit);
   void playDeath(int choices);
 
   const Temper temper_;
@@ -180,6 +189,7 @@ class EnemyBase : public Enemy {
   void takedamageENBL(float damage, std::string_view kind);
   void takeBlow(float damage) override { takedamageEN(damage); }
   void takeShot(float damage) override { takedamageENBL(damage, ""); }
+  void takeShell(float damage) override { takedamageENBL(damage, "gn"); }
   void takedamageHead(float damage) override;
   void takedamageFoot(float damage) override;
   /// A bomber's death in its own blast.
@@ -196,6 +206,7 @@ class EnemyBase : public Enemy {
   float chaseDelay() const override { return wait; }
   void closeIn(float) override { stopchasingplayer1(); }
   void stagger(bool flinches) override;
+  void describe(Kill& kill) const override;
   void mourn() override;
   void armAttackBox(bool armed);
   Routine CANWALK1();

@@ -1,18 +1,15 @@
 // An enemy's death, and the bookkeeping of the kill.
 
 #include "armoury/keys.h"
-#include "flow/modes/horde/stages.h"
-#include "hero/controller/hero_controller.h"
+#include "armoury/weapon_stats.h"
+#include "combat/kill.h"
 #include "hero/keys.h"
 #include "platform/animation/animator.h"
 #include "platform/clock/random.h"
-#include "platform/core/entry_at.h"
 #include "platform/physics/body.h"
 #include "platform/physics/shapes.h"
+#include "platform/store/preferences.h"
 #include "platform/ui/image.h"
-#include "progression/level/experience.h"
-#include "rewards/purses/coin_manager.h"
-#include "world/enemies/difficulty.h"
 #include "world/enemies/enemy.h"
 #include "world/enemies/hit_boxes.h"
 #include "world/enemies/spoils.h"
@@ -28,29 +25,6 @@ constexpr float kHordeCorpseSeconds = 12;
 constexpr std::string_view kDeaths[] = {"isdead", "isdead1", "isdead2"};
 constexpr int kDeathsByGun = 2;
 
-struct Experience {
-  std::string_view difficulty;
-  void (levelsystem::*gain)() = nullptr;
-};
-constexpr Experience kExperience[] = {
-    {codes::kEasy, &levelsystem::levelupenemykillez},
-    {codes::kNormal, &levelsystem::levelupenemykill},
-    {codes::kHard, &levelsystem::levelupenemykillhard},
-    {codes::kVeryHard, &levelsystem::levelupenemykillveryhard},
-    {codes::kExtreme, &levelsystem::levelupenemykillveryhardX},
-};
-
-/// What is special about a kill with one model of gun.
-struct GunKill {
-  bool countsForEvent = false;
-  bool gory = false;
-  bool blowsAway = false;
-};
-constexpr GunKill kForEvent{.countsForEvent = true}, kGory{.gory = true};
-constexpr GunKill kByShotgun{.gory = true, .blowsAway = true};
-constexpr GunKill kMainGunKills[] = {{}, {}, kByShotgun, kGory, kForEvent, kForEvent, {}, kByShotgun, {}};
-constexpr GunKill kPistolKills[] = {{}, kForEvent, {}, {}, {}, {}, {}, {}};
-
 }  // namespace
 
 void Enemy::Die() {
@@ -59,21 +33,14 @@ void Enemy::Die() {
   dropSupplies();
   fall();
 
-  if (carriesRareSword()) prefs().add(keys::eventRareSwordKills);
-  prefs().add(keys::kills);
-  prefs().add(keys::eventKills);
-  countKill(enmodel);
+  Kill kill{.body = &object(), .model = enmodel, .horde = bool(surv)};
   if (dietype == "f") playDeath(temper_.deathsByBlow);
-  if (dietype == "t") creditGun();
-
-  if (auto* purse = find<CoinManager>()) surv ? purse->ADDCoinSurv() : purse->ADDCoin();
-  if (surv) {
-    if (auto* score = object().get<getpoint>()) score->Point_Add();
-    prefs().add(keys::hordeDeaths);
-    object().destroy(kHordeCorpseSeconds);
-  }
+  if (dietype == "t") creditGun(kill);
+  if (surv) object().destroy(kHordeCorpseSeconds);
   object().setTag(kUntagged);
   dietype = "dead";
+  describe(kill);
+  recordKill(kill);
   mourn();
   setEnabled(false);
 }
@@ -94,33 +61,17 @@ void Enemy::fall() {
   }
 }
 
-void Enemy::giveExperience() {
-  const playermovement* hero = findHero();
-  if (!hero || hero->PLNAME != "PLAYER") return;
-  const auto gain = surv ? &levelsystem::levelupenemykill : rowOfDifficulty(kExperience).gain;
-  if (auto* bar = find<levelsystem>(); bar && gain) (bar->*gain)();
-
-  if (surv) {
-    prefs().add(keys::hordeKills);
-    if (inRush()) prefs().add(keys::eventRushKills);
-  } else if (difficultyIs(codes::kExtreme)) {
-    prefs().add(keys::extremeKills);
-    prefs().add(keys::eventExtremeKills);
-  }
-}
-
-void Enemy::creditGun() {
+void Enemy::creditGun(Kill& credit) {
   const bool pistol = prefs().is(keys::gunInHand, "p");
   if (!pistol && !prefs().is(keys::gunInHand, "r")) return playDeath(kDeathsByGun);
   const int model = prefs().get(pistol ? keys::pistol : keys::mainGun);
-  const GunKill* kill = pistol ? entryAt(kPistolKills, model) : entryAt(kMainGunKills, model);
-  if (!kill) return playDeath(kDeathsByGun);
+  const GunStats* gun = pistol ? pistolStats(model) : mainGunStats(model);
+  if (!gun) return playDeath(kDeathsByGun);
 
-  const IntKey counter = pistol ? keys::pistolKills(model) : keys::mainGunKills(model);
-  prefs().add(counter);
-  if (kill->countsForEvent) prefs().add(IntKey{counter.name(), "_event4"});
-  if (kill->gory) Bigbloodinstiate.spawnAt(bloodplaceAndhieldasarplace);
-  kill->blowsAway && !footgethurt ? animator->setBool("isdeadSH", true) : playDeath(kDeathsByGun);
+  credit.gun = pistol ? keys::pistolKills(model) : keys::mainGunKills(model);
+  credit.gunEvent = gun->killsForEvent;
+  if (gun->gory) Bigbloodinstiate.spawnAt(bloodplaceAndhieldasarplace);
+  gun->blowsAway && !footgethurt ? animator->setBool("isdeadSH", true) : playDeath(kDeathsByGun);
 }
 
 void Enemy::playDeath(int choices) {

@@ -11,6 +11,7 @@
 #include "world/enemies/difficulty.h"
 #include "world/enemies/enemy.h"
 #include "world/enemies/hit_boxes.h"
+#include "combat/kill.h"
 #include "world/enemies/spoils.h"
 #include "world/keys.h"
 
@@ -38,6 +39,15 @@ constexpr std::pair<std::string_view, float> kCrawlAnchors[] = {{"GameObject", 2
                                                                 {"GameObject (1)", 1.07f}};
 
 }  // namespace
+
+void Enemy::takeDamage(const Damage& damage) {
+  switch (damage.kind) {
+    case HitKind::Shot: return takeShot(damage.amount);
+    case HitKind::Shell: return takeShell(damage.amount);
+    case HitKind::Blow: return takeBlow(damage.amount);
+    case HitKind::Kick: return TAKEAKICK(static_cast<int>(damage.amount));
+  }
+}
 
 void Enemy::showDamage(float damage) {
   Text* text = dmgtxt->get<Text>();

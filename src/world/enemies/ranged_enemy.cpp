@@ -1,6 +1,7 @@
 #include "world/enemies/ranged_enemy.h"
 
 #include "armoury/keys.h"
+#include "combat/kill.h"
 #include "platform/animation/animator.h"
 #include "platform/clock/random.h"
 #include "platform/physics/body.h"
@@ -92,12 +93,13 @@ void ENEMYARROWMAN::takedamageHead(float damage) {
 
 void ENEMYARROWMAN::takedamageFoot(float damage) { sufferLegShot(damage, Foot[randomInt(0, 2)]); }
 
-void ENEMYARROWMAN::mourn() {
-  giveExperience();
-  countKill(type);
-  countFarjamKill(enmodel);
-  prefs().add(keys::rangedKills);
-  animator->resetTrigger("arrow");
+// Achievements and challenges see its kills at their next look.
+void ENEMYARROWMAN::describe(Kill& kill) const {
+  kill.kind = type;
+  kill.farjamSign = enmodel;
+  kill.sorts = {keys::rangedKills};
 }
+
+void ENEMYARROWMAN::mourn() { animator->resetTrigger("arrow"); }
 
 }  // namespace shabgard

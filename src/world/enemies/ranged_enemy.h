@@ -35,6 +35,7 @@ class ENEMYARROWMAN : public Enemy {
   float chaseDelay() const override;
   void closeIn(float distance) override;
   void stagger(bool) override { CANWALK(); }
+  void describe(Kill& kill) const override;
   void mourn() override;
   Routine varyAttacks();
 };

@@ -25,11 +25,6 @@ void healFor(Stone stone) {
 
 }  // namespace
 
-bool carriesRareSword() {
-  const int rarity = prefs().get(keys::weaponRarity(WeaponKind::Sword));
-  return rarity == 3 || rarity == 4;
-}
-
 void rewardBrokenHead() { healFor(Stone::HeadHealth); }
 void rewardBrokenHelmet() { healFor(Stone::HelmetHealth); }
 void rewardParry() { healFor(Stone::Parry); }
@@ -39,14 +34,6 @@ void dropSupplies() {
   if (!hero) return;
   if (wears(Stone::Supply) && oneIn(kKillsPerSupply)) hero->ammoADD(kSupply);
   if (wears(Stone::KillHealth) && oneIn(kKillsPerSupply)) hero->HealthADD(kSupply);
-}
-
-void countKill(const IntKey& counter) {
-  if (!counter.empty()) prefs().add(counter);
-}
-
-void countFarjamKill(const IntKey& counter) {
-  if (counter.name() == keys::farjamKills.name()) prefs().add(keys::eventFarjamKills);
 }
 
 }  // namespace shabgard

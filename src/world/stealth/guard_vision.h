@@ -2,6 +2,7 @@
 
 #include "platform/core/vec2.h"
 #include "platform/physics/queries.h"
+#include "combat/damage.h"
 #include "platform/scene/component.h"
 
 namespace shabgard {
@@ -12,7 +13,7 @@ class Sprite;
 /// that it faces and a short one looks right before it. A hero in the long rays brings a warning, and if
 /// he is still seen when it runs out, the alarm; a hero in the short ray brings the alarm at once. A mine
 /// blinds it for a while, a silenced shot for good. Its sight is drawn in the colour of its mood.
-class enemywatcher : public Component {
+class enemywatcher : public Victim {
  public:
   float minerestimer = 6.75f;  ///< Seconds that a mine blinds it.
   Flag walk = true;            ///< Looks along its facing; "f" along each cast point's own right (a camera).
@@ -39,6 +40,10 @@ class enemywatcher : public Component {
 
   /// A mine has gone off under it.
   void minechange1();
+  /// Only the hero's shots end it.
+  void takeDamage(const Damage& damage) override {
+    if (damage.weapon == Weapon::HeroGun) dead_watch();
+  }
   /// A silenced shot has hit it.
   void dead_watch();
   /// "in" shows its kill marker, "out" hides it.

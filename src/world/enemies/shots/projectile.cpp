@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
+#include "combat/damage.h"
 #include "flow/scenes/scene_names.h"
-#include "hero/controller/hero_controller.h"
 #include "platform/clock/random.h"
 #include "platform/physics/body.h"
 #include "platform/physics/queries.h"
 #include "platform/scene/scenes.h"
 #include "progression/keys.h"
 #include "world/enemies/difficulty.h"
-#include "world/enemies/enemy.h"
-#include "world/enemies/special/machines.h"
 #include "world/enemies/strike.h"
 #include "world/tags.h"
 
@@ -82,15 +80,9 @@ void projectile::Attack() {
   object().destroy();
   if (d++ != 0) return;
 
-  const Object& victim = found.front()->object();
-  const auto damage = static_cast<float>(attackdamage);
-  if (auto* hero = victim.get<playermovement>()) {
-    hero->takedamage(damage);
-  } else if (auto* enemy = victim.get<Enemy>()) {
-    enemy->takeShot(damage);
-  } else if (auto* thing = victim.get<enemyobject>()) {
-    thing->takedamage(damage);
-  }
+  Object& victim = found.front()->object();
+  strike(victim, {.amount = static_cast<float>(attackdamage), .kind = HitKind::Shot, .weapon = Weapon::EnemyShot,
+                  .struck = &victim});
 }
 
 }  // namespace shabgard

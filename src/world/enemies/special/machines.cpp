@@ -1,6 +1,6 @@
 #include "world/enemies/special/machines.h"
 
-#include "flow/modes/horde/stages.h"
+#include "combat/kill.h"
 #include "hero/camera/camera_script.h"
 #include "platform/animation/animator.h"
 #include "platform/clock/game_time.h"
@@ -10,8 +10,6 @@
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "world/enemies/shots/shooters.h"
-#include "world/enemies/spoils.h"
-#include "world/keys.h"
 #include "world/layers.h"
 #include "world/tags.h"
 
@@ -57,18 +55,21 @@ void enemyobject::Die() {
   if (eventhappen.cleared() && drone.cleared()) object().destroy();
 }
 
+// A drone is no enemy on foot: it counts its kind alone, and pays nothing but a horde's score.
 void enemyobject::fallOutOfTheAir() {
-  if (surv) {
-    if (auto* score = object().get<getpoint>()) score->Point_Add();
-    prefs().add(keys::hordeDeaths);
-    object().destroy(kHordeWreckSeconds);
-  }
+  recordKill({.body = &object(),
+              .kind = entype,
+              .enemy = false,
+              .events = false,
+              .coins = false,
+              .horde = bool(surv),
+              .experience = Experience::None});
+  if (surv) object().destroy(kHordeWreckSeconds);
   anim->setTrigger("isdead");
   if (auto* flight = object().get<enemyAI>()) flight->setEnabled(false);
   if (auto* gun = object().getInChildren<enemyfirestay>()) gun->setEnabled(false);
   object().setLayer(layers::kWreck);
   if (auto* body = object().get<Body>()) body->gravityScale = kWreckGravity;
-  countKill(entype);
   after(kWreckComponentSeconds, [this] { removeComponent(); });
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/vec2.h"
 #include "platform/physics/layer_mask.h"
+#include "combat/damage.h"
 #include "platform/scene/component.h"
 #include "platform/store/key.h"
 
@@ -15,7 +16,7 @@ class Image;
 
 /// A thing that can be broken, such as a crate, or a drone. A drone that is shot down falls out of the air,
 /// counts as a kill of its kind and, in the horde, scores; other things break and are gone.
-class enemyobject : public Component {
+class enemyobject : public Victim {
  public:
   float shakevalue = 0;  ///< How hard `shacker` shakes the view.
   IntKey entype;         ///< The counter that a drone's fall raises.
@@ -34,6 +35,8 @@ class enemyobject : public Component {
   float sec = 1;
   float a = 0;  ///< How many times it has broken; it breaks only while this is 0.
 
+  /// Every weapon breaks it alike.
+  void takeDamage(const Damage& damage) override { takedamage(damage.amount); }
   void takedamage(float damage);
   void Die();
   /// An event of its animations.

@@ -1,6 +1,6 @@
 #include "world/enemies/special/sleeper.h"
 
-#include "hero/controller/hero_controller.h"
+#include "combat/kill.h"
 #include "hero/keys.h"
 #include "hero/melee/melee.h"
 #include "hero/shots/bullet.h"
@@ -11,7 +11,6 @@
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "progression/level/experience.h"
 #include "world/keys.h"
 #include "world/scripting/hint_signs.h"
 #include "world/tags.h"
@@ -35,8 +34,7 @@ void enemyidle::update() {
 
 void enemyidle::fallSilent() {
   snore->stop();
-  prefs().add(keys::kills);
-  if (auto* bar = find<levelsystem>()) bar->levelupenemykill();
+  recordKill({.body = &object(), .events = false, .coins = false, .experience = Experience::Plain});
   for (const Ref<Image>& bar : {healthbar, healthbarbg}) bar->setEnabled(false);
   if (auto* circle = object().get<Circle>()) circle->setEnabled(false);
   BOX->setEnabled(false);

@@ -1,0 +1,105 @@
+#include "combat/kill.h"
+
+#include "armoury/keys.h"
+#include "combat/keys.h"
+#include "flow/settings/codes.h"
+#include "platform/scene/component.h"
+#include "platform/store/preferences.h"
+
+namespace shabgard {
+namespace {
+
+// The game above this layer is reached as content reaches it: by the names of its types and operations.
+
+/// The scene's component of the type of that name, if it has one.
+Component* inScene(std::string_view typeName) {
+  const ComponentType* type = componentTypes().named(typeName);
+  return type ? findOfType(*type) : nullptr;
+}
+
+void call(Component* component, std::string_view operation) {
+  if (!component) return;
+  if (const Operation* known = component->componentType().operation(operation)) known->call(*component);
+}
+
+std::string fieldOf(Component* component, std::string_view name) {
+  const Field* field = component ? component->componentType().field(name) : nullptr;
+  return field && field->type->toText ? field->type->toText(field->address(*component)) : std::string();
+}
+
+struct Gain {
+  std::string_view difficulty;
+  std::string_view operation;  ///< Of the experience bar.
+};
+constexpr Gain kGains[] = {
+    {codes::kEasy, "levelupenemykillez"},
+    {codes::kNormal, "levelupenemykill"},
+    {codes::kHard, "levelupenemykillhard"},
+    {codes::kVeryHard, "levelupenemykillveryhard"},
+    {codes::kExtreme, "levelupenemykillveryhardX"},
+};
+constexpr std::string_view kPlainGain = "levelupenemykill";
+
+/// Only the campaign's own hero earns by difficulty; the others fight for the story.
+constexpr std::string_view kEarningHero = "PLAYER";
+
+void count(const IntKey& counter) {
+  if (!counter.empty()) prefs().add(counter);
+}
+
+void payExperience(const Kill& kill) {
+  Component* bar = inScene("levelsystem");
+  if (kill.experience == Experience::Plain) return call(bar, kPlainGain);
+  if (fieldOf(inScene("playermovement"), "PLNAME") != kEarningHero) return;
+  if (kill.horde) {
+    call(bar, kPlainGain);
+    prefs().add(keys::hordeKills);
+    if (inRushHorde()) prefs().add(keys::eventRushKills);
+    return;
+  }
+  for (const Gain& gain : kGains) {
+    if (difficultyIs(gain.difficulty)) call(bar, gain.operation);
+  }
+  if (difficultyIs(codes::kExtreme)) {
+    prefs().add(keys::extremeKills);
+    prefs().add(keys::eventExtremeKills);
+  }
+}
+
+}  // namespace
+
+bool carriesRareSword() {
+  const int rarity = prefs().get(keys::weaponRarity(WeaponKind::Sword));
+  return rarity == 3 || rarity == 4;
+}
+
+void recordKill(const Kill& kill) {
+  if (kill.enemy) {
+    if (kill.events && carriesRareSword()) prefs().add(keys::eventRareSwordKills);
+    prefs().add(keys::kills);
+    if (kill.events) prefs().add(keys::eventKills);
+  }
+  count(kill.model);
+  if (!kill.gun.empty()) {
+    prefs().add(kill.gun);
+    if (kill.gunEvent) prefs().add(IntKey{kill.gun.name(), "_event4"});
+  }
+
+  if (kill.coins) call(inScene("CoinManager"), kill.horde ? "ADDCoinSurv" : "ADDCoin");
+  if (kill.horde) {
+    if (kill.body) kill.body->send("Point_Add");
+    prefs().add(keys::hordeDeaths);
+  }
+  if (kill.experience != Experience::None) payExperience(kill);
+
+  for (const IntKey& sort : kill.sorts) count(sort);
+  count(kill.kind);
+  if (kill.farjamSign.name() == keys::farjamKills.name()) prefs().add(keys::eventFarjamKills);
+
+  if (kill.judged) {
+    call(inScene("Quest_track"), "OnstartQuestKill");
+    call(inScene("Challenge"), "CHALLENGECOUNT");
+  }
+}
+
+}  // namespace shabgard
