@@ -11,10 +11,12 @@ namespace {
 std::vector<Shape*> overlapping(const b2Shape& probe, Vec2 centre, LayerMask layers) {
   const b2Transform pose(toMetres(centre), b2Rot(0));
   std::vector<const ShapeLink*> links;
-  forPiecesNear(Physics::current().worldForQuery(), boundsOf(probe, pose), [&](const b2Fixture& piece) {
+  const auto visit = [&](const b2Fixture& piece) {
     const ShapeLink& link = ShapeLink::of(piece);
     if (layers.has(link.shape.object().layer()) && overlaps(probe, pose, piece)) links.push_back(&link);
-  });
+  };
+  forPiecesNear(Physics::current().worldForQuery(), boundsOf(probe, pose), visit);
+  forAsideNear(Physics::current().asideForQuery(), layers, boundsOf(probe, pose), visit);
   std::sort(links.begin(), links.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
   links.erase(std::unique(links.begin(), links.end()), links.end());
 
@@ -33,11 +35,13 @@ struct NearestHit : b2RayCastCallback {
     Shape& shape = ShapeLink::of(*fixture).shape;
     if (!layers.has(shape.object().layer())) return kIgnore;
     hit = {&shape, toUnits(point), {normal.x, normal.y}};
+    nearest = fraction;
     return fraction;
   }
 
   LayerMask layers;
   Hit hit;
+  float nearest = 1;
 };
 
 }  // namespace
@@ -60,9 +64,17 @@ Hit lineCast(Vec2 from, Vec2 to, LayerMask layers) {
     return {around.front(), from, (from - to).normalized()};
   }
   NearestHit nearest(layers);
-  if (b2DistanceSquared(toMetres(from), toMetres(to)) > 0) {
-    Physics::current().worldForQuery().RayCast(&nearest, toMetres(from), toMetres(to));
-  }
+  if (b2DistanceSquared(toMetres(from), toMetres(to)) <= 0) return nearest.hit;
+  Physics::current().worldForQuery().RayCast(&nearest, toMetres(from), toMetres(to));
+  b2AABB reach{b2Min(toMetres(from), toMetres(to)), b2Max(toMetres(from), toMetres(to))};
+  forAsideNear(Physics::current().asideForQuery(), layers, reach, [&](b2Fixture& piece) {
+    b2RayCastOutput output;
+    const b2RayCastInput input{toMetres(from), toMetres(to), nearest.nearest};
+    if (piece.RayCast(&output, input, 0) && output.fraction <= nearest.nearest) {
+      nearest.ReportFixture(&piece, input.p1 + output.fraction * (input.p2 - input.p1), output.normal,
+                            output.fraction);
+    }
+  });
   return nearest.hit;
 }
 

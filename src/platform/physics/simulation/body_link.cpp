@@ -32,6 +32,7 @@ BodyLink::BodyLink(Body& body, b2World& world) : body(body), solver(newBody(worl
 }
 
 BodyLink::~BodyLink() {
+  while (!aside.empty()) aside.back()->release();
   while (b2Fixture* fixture = solver.GetFixtureList()) ShapeLink::of(*fixture).release();
   solver.GetWorld()->DestroyBody(&solver);
 }
@@ -39,6 +40,11 @@ BodyLink::~BodyLink() {
 void BodyLink::place() {
   solver.SetTransform(toMetres(now_.position), toRadians(now_.angle));
   solver.SetAwake(true);
+  carryAside();
+}
+
+void BodyLink::carryAside() const {
+  for (const ShapeLink* link : aside) link->follow();
 }
 
 void BodyLink::remember() {

@@ -33,10 +33,6 @@ void tellBoth(Shape& first, Shape& second, Hook hook) {
 /// What an earlier contact of the frame has disabled or destroyed touches nothing more.
 bool present(const Shape& shape) { return shape.live() && !shape.object().doomed(); }
 
-/// A trigger whose partner layers hold no more pieces than this tests them one by one rather than search
-/// Box2D's tree: the enemies' sight and reach meet only the hero's few shapes, but are wide enough to take in
-/// a crowd.
-constexpr int kFewPieces = 24;
 /// In metres, around a piece that is walked to: more than the tolerance of Box2D's overlap tests, so that
 /// walking finds all that the tree would have.
 constexpr float kPieceMargin = 2 * b2_polygonRadius;
@@ -80,7 +76,7 @@ void Contacts::addCollisions(b2World& world) {
 }
 
 void Contacts::addOverlaps(const std::vector<ShapeLink*>& shapes, const b2World& world,
-                           const ContactRules& rules) {
+                           const ContactRules& rules, const AsideTriggers& aside) {
   for (auto& links : onLayer_) links.clear();
   piecesOnLayer_.fill(0);
   for (const ShapeLink* link : shapes) {
@@ -95,14 +91,17 @@ void Contacts::addOverlaps(const std::vector<ShapeLink*>& shapes, const b2World&
     }
   }
   for (const ShapeLink* link : shapes) {
-    if (link && link->shape.trigger) addOverlaps(*link, world, rules);
+    if (link && link->shape.trigger) addOverlaps(*link, world, rules, aside);
   }
 }
 
 template <class Visit>
-void Contacts::forPartnersNear(const ShapeLink& trigger, const b2World& world, const b2AABB& bounds,
-                               LayerMask partners, Visit visit) const {
-  if (partnerPieces_[trigger.layer()] > kFewPieces) return forPiecesNear(world, bounds, visit);
+void Contacts::forPartnersNear(const ShapeLink& trigger, const b2World& world, const AsideTriggers& aside,
+                               const b2AABB& bounds, LayerMask partners, Visit visit) const {
+  if (partnerPieces_[trigger.layer()] > kFewPieces) {
+    forPiecesNear(world, bounds, visit);
+    return forAsideNear(aside, partners, bounds, visit);
+  }
   b2AABB reach = bounds;
   reach.lowerBound -= {kPieceMargin, kPieceMargin};
   reach.upperBound += {kPieceMargin, kPieceMargin};
@@ -118,7 +117,8 @@ void Contacts::forPartnersNear(const ShapeLink& trigger, const b2World& world, c
   }
 }
 
-void Contacts::addOverlaps(const ShapeLink& trigger, const b2World& world, const ContactRules& rules) {
+void Contacts::addOverlaps(const ShapeLink& trigger, const b2World& world, const ContactRules& rules,
+                           const AsideTriggers& aside) {
   const bool bullet = isBullet(trigger);
   for (const b2Fixture* fixture : trigger.fixtures()) {
     const b2Shape& form = *fixture->GetShape();
@@ -127,21 +127,22 @@ void Contacts::addOverlaps(const ShapeLink& trigger, const b2World& world, const
     b2AABB reach = boundsOf(form, pose);
     if (bullet) reach.Combine(boundsOf(form, from));
 
-    forPartnersNear(trigger, world, reach, rules.partners(trigger.layer()), [&](const b2Fixture& piece) {
-      const ShapeLink& other = ShapeLink::of(piece);
-      // Equal owners also rule out two parts of the scenery.
-      if (other.owner() == trigger.owner() || !rules.meet(trigger, other) || ShapeLink::isLedge(piece))
-        return;
-      if (!bullet) {
-        if (!isBullet(other) && overlaps(form, pose, piece)) add(trigger, other, true);
-      } else if (const std::optional<float> time = firstTouch(form, from, pose.p - from.p, piece)) {
-        const BodyLink& flight = *trigger.owner();
-        Pair& pair = add(trigger, other, true);
-        pair.time = *time;
-        pair.bullet = &flight.body;
-        pair.impact = mix(flight.before().position, flight.now().position, *time);
-      }
-    });
+    forPartnersNear(
+        trigger, world, aside, reach, rules.partners(trigger.layer()), [&](const b2Fixture& piece) {
+          const ShapeLink& other = ShapeLink::of(piece);
+          // Equal owners also rule out two parts of the scenery.
+          if (other.owner() == trigger.owner() || !rules.meet(trigger, other) || ShapeLink::isLedge(piece))
+            return;
+          if (!bullet) {
+            if (!isBullet(other) && overlaps(form, pose, piece)) add(trigger, other, true);
+          } else if (const std::optional<float> time = firstTouch(form, from, pose.p - from.p, piece)) {
+            const BodyLink& flight = *trigger.owner();
+            Pair& pair = add(trigger, other, true);
+            pair.time = *time;
+            pair.bullet = &flight.body;
+            pair.impact = mix(flight.before().position, flight.now().position, *time);
+          }
+        });
   }
 }
 

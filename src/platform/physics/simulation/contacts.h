@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/physics/simulation/contact_rules.h"
+#include "platform/physics/simulation/links.h"
 
 namespace shabgard {
 
@@ -11,9 +12,17 @@ namespace shabgard {
 /// and ended since the step before.
 class Contacts {
  public:
+  /// A trigger whose partner layers hold no more pieces than this tests them one by one rather than search
+  /// Box2D's tree: the enemies' sight and reach meet only the hero's few shapes, but are wide enough to take
+  /// in a crowd.
+  static constexpr int kFewPieces = 24;
+
   void addCollisions(b2World& world);
   /// What each trigger among `shapes`, the shapes in the world, lies over.
-  void addOverlaps(const std::vector<ShapeLink*>& shapes, const b2World& world, const ContactRules& rules);
+  void addOverlaps(const std::vector<ShapeLink*>& shapes, const b2World& world, const ContactRules& rules,
+                   const AsideTriggers& aside);
+  /// In the last step, the pieces on the layers that `layer` meets.
+  int partnerPieces(int layer) const { return partnerPieces_[layer]; }
   /// Reports the pairs added since the last call.
   void report();
   void forget(const Shape& shape);
@@ -32,12 +41,13 @@ class Contacts {
     bool operator<(const Pair& other) const;
   };
 
-  void addOverlaps(const ShapeLink& trigger, const b2World& world, const ContactRules& rules);
+  void addOverlaps(const ShapeLink& trigger, const b2World& world, const ContactRules& rules,
+                   const AsideTriggers& aside);
   /// Visits the pieces on the layers that `trigger` meets that may reach into `bounds`, by walking those
   /// layers when they hold few pieces, and else by asking Box2D.
   template <class Visit>
-  void forPartnersNear(const ShapeLink& trigger, const b2World& world, const b2AABB& bounds,
-                       LayerMask partners, Visit visit) const;
+  void forPartnersNear(const ShapeLink& trigger, const b2World& world, const AsideTriggers& aside,
+                       const b2AABB& bounds, LayerMask partners, Visit visit) const;
   Pair& add(const ShapeLink& a, const ShapeLink& b, bool trigger);
   static void begin(const Pair& pair);
 

@@ -4,12 +4,15 @@
 
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "platform/physics/body.h"
 #include "platform/physics/geometry.h"
+#include "platform/physics/layer_mask.h"
 #include "platform/physics/shapes.h"
+#include "platform/scene/layers.h"
 
 namespace shabgard {
 
@@ -27,6 +30,22 @@ struct Pose {
   static Pose of(const Object& object) { return {object.position(), object.angle()}; }
   b2Transform inMetres() const { return {toMetres(position), b2Rot(toRadians(angle))}; }
   bool operator==(const Pose&) const = default;
+};
+
+class ShapeLink;
+
+/// Triggers kept out of Box2D's broad phase: those on a body whose partner layers hold few pieces, as the
+/// enemies' sight and reach see only the hero. The contacts test them against those few pieces; the broad
+/// phase would pair them with the whole crowd that they overlap at every step, to no end. Their fixtures lie
+/// on a disabled body of their own, which follows their body's. Queries and the contacts of others look
+/// here as well as in the tree.
+struct AsideTriggers {
+  std::array<std::vector<ShapeLink*>, kLayerCount> onLayer;
+  /// Layers whose triggers are set aside when next built. Set after each step, with some hysteresis.
+  std::array<bool, kLayerCount> fewPartners{};
+
+  void add(ShapeLink& link, int layer) { onLayer[layer].push_back(&link); }
+  void remove(ShapeLink& link, int layer) { std::erase(onLayer[layer], &link); }
 };
 
 /// Keeps a `Body`, its object and its Box2D body in agreement.
@@ -51,6 +70,10 @@ class BodyLink {
   b2Body& solver;
   int slot = -1;
   int depth = 0;  ///< How many parents its object has.
+  /// Its triggers that are set aside, which follow it after each step.
+  std::vector<ShapeLink*> aside;
+
+  void carryAside() const;
 
  private:
   void place();
@@ -67,7 +90,7 @@ class BodyLink {
 /// Keeps the Box2D fixtures of a `Shape` up to date.
 class ShapeLink {
  public:
-  ShapeLink(Shape& shape, std::uint64_t serial, b2World& world);
+  ShapeLink(Shape& shape, std::uint64_t serial, b2World& world, AsideTriggers& aside);
   ~ShapeLink();
 
   static ShapeLink& of(const b2Fixture& fixture) {
@@ -85,6 +108,9 @@ class ShapeLink {
   BodyLink* owner() const { return owner_; }
   int layer() const { return layer_; }
   const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
+  bool setAside() const { return aside_; }
+  /// Puts the fixtures of one that is set aside where its body is.
+  void follow() const;
 
   Shape& shape;
   const std::uint64_t serial;
@@ -100,7 +126,7 @@ class ShapeLink {
     bool operator==(const Surface&) const = default;
   };
 
-  void build();
+  void build(bool aside);
   /// Moves the fixtures to `frame` in place, when they are circles, as a head's are.
   bool reshape(const Affine& frame);
   void addPiece(const Piece& piece);
@@ -109,8 +135,11 @@ class ShapeLink {
   void wakeNeighbours() const;
 
   b2World& world_;
+  AsideTriggers& asideTriggers_;
   BodyLink* owner_ = nullptr;
-  b2Body* solver_ = nullptr;  ///< Its owner's, or a static one of its own.
+  b2Body* solver_ = nullptr;  ///< Its owner's, or a static one of its own, or the disabled one aside.
+  bool aside_ = false;
+  int asideLayer_ = 0;  ///< The list of `asideTriggers_` that holds it.
   std::vector<b2Fixture*> fixtures_;
   Geometry geometry_;
   Affine frame_;  ///< From the shape's space to its Box2D body's.
@@ -130,6 +159,10 @@ inline bool overlaps(const b2Shape& form, const b2Transform& pose, const b2Fixtu
   return b2TestOverlap(&form, 0, piece.GetShape(), 0, pose, piece.GetBody()->GetTransform());
 }
 
+/// Visits the pieces of the triggers set aside on `layers` that may reach into `bounds`.
+template <class Visit>
+void forAsideNear(const AsideTriggers& aside, LayerMask layers, const b2AABB& bounds, Visit visit);
+
 /// Visits the convex pieces that may reach into `bounds`.
 template <class Visit>
 void forPiecesNear(const b2World& world, const b2AABB& bounds, Visit visit) {
@@ -142,6 +175,19 @@ void forPiecesNear(const b2World& world, const b2AABB& bounds, Visit visit) {
     Visit& visit;
   } callback(visit);
   world.QueryAABB(&callback, bounds);
+}
+
+template <class Visit>
+void forAsideNear(const AsideTriggers& aside, LayerMask layers, const b2AABB& bounds, Visit visit) {
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    if (!layers.has(layer)) continue;
+    for (const ShapeLink* link : aside.onLayer[layer]) {
+      for (b2Fixture* piece : link->fixtures()) {
+        if (b2TestOverlap(bounds, boundsOf(*piece->GetShape(), piece->GetBody()->GetTransform())))
+          visit(*piece);
+      }
+    }
+  }
 }
 
 }  // namespace shabgard

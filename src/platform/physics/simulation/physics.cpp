@@ -47,6 +47,7 @@ struct Physics::State {
   /// A body without fixtures. Placing it makes Box2D look for new contacts at the start of the next step,
   /// as making a fixture does, so that a trigger that moves in place leaves the timing of contacts as it was.
   b2Body* cue = nullptr;
+  AsideTriggers aside;  // before the links, which leave it as they go
   Roster<BodyLink> bodies;
   Roster<ShapeLink> shapes;
   std::vector<Ref<Shape>> unplaced;
@@ -71,7 +72,7 @@ void Physics::remove(Body& body) {
 
 // Its fixtures wait until they are needed: its body may yet have to be enabled, or its object be placed.
 void Physics::add(Shape& shape) {
-  shape.link_ = new ShapeLink(shape, state_->nextSerial++, state_->world);
+  shape.link_ = new ShapeLink(shape, state_->nextSerial++, state_->world, state_->aside);
   state_->shapes.add(*shape.link_, shape.link_->slot);
   state_->unplaced.emplace_back(shape);
 }
@@ -86,6 +87,11 @@ void Physics::forget(const Shape& shape) { state_->contacts.forget(shape); }
 void Physics::refresh(Shape& shape) {
   const Body* body = shape.body();
   shape.link_->refresh(body ? body->link_ : nullptr, state_->scratch);
+}
+
+const AsideTriggers& Physics::asideForQuery() {
+  worldForQuery();
+  return state_->aside;
 }
 
 const b2World& Physics::worldForQuery() {
@@ -119,12 +125,21 @@ void Physics::step(float seconds) {
 
   the.forBodies([](BodyLink& link) { link.beforeStep(); });
   the.world.Step(seconds, kVelocityIterations, kPositionIterations);
-  the.forBodies([](BodyLink& link) { link.afterStep(); });
+  the.forBodies([](BodyLink& link) {
+    link.afterStep();
+    link.carryAside();
+  });
   the.show(1);
 
   the.contacts.addCollisions(the.world);
-  the.contacts.addOverlaps(the.shapes.places(), the.world, the.rules);
+  the.contacts.addOverlaps(the.shapes.places(), the.world, the.rules, the.aside);
   the.contacts.report();
+  // Hysteresis keeps a crowd's triggers from going aside and back as the pieces come and go.
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    const int pieces = the.contacts.partnerPieces(layer);
+    if (pieces <= Contacts::kFewPieces) the.aside.fewPartners[layer] = true;
+    if (pieces > 2 * Contacts::kFewPieces) the.aside.fewPartners[layer] = false;
+  }
 }
 
 void Physics::interpolate(float fraction) {

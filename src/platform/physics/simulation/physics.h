@@ -10,6 +10,7 @@ namespace shabgard {
 
 class Body;
 class Shape;
+struct AsideTriggers;
 
 /// Runs the bodies and shapes of the scene on Box2D. Objects are the truth: what the game did to them is
 /// taken over before each step, and what the step did is written back after it.
@@ -34,6 +35,8 @@ class Physics : public Service<Physics> {
 
   /// The world with every live shape in it.
   const b2World& worldForQuery();
+  /// The triggers that are not in that world's tree, brought up to date as the world is.
+  const AsideTriggers& asideForQuery();
 
  private:
   struct State;

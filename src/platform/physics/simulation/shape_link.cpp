@@ -32,14 +32,19 @@ bool spansArea(const b2Vec2* points, int count) {
 
 }  // namespace
 
-ShapeLink::ShapeLink(Shape& shape, std::uint64_t serial, b2World& world)
-    : shape(shape), serial(serial), world_(world) {}
+ShapeLink::ShapeLink(Shape& shape, std::uint64_t serial, b2World& world, AsideTriggers& aside)
+    : shape(shape), serial(serial), world_(world), asideTriggers_(aside) {}
 
 ShapeLink::~ShapeLink() { release(); }
 
 void ShapeLink::release() {
   if (!solver_) return;
-  if (owner_) {
+  if (aside_) {
+    asideTriggers_.remove(*this, asideLayer_);
+    std::erase(owner_->aside, this);
+    world_.DestroyBody(solver_);
+    aside_ = false;
+  } else if (owner_) {
     for (b2Fixture* fixture : fixtures_) solver_->DestroyFixture(fixture);
   } else {
     world_.DestroyBody(solver_);
@@ -57,7 +62,10 @@ bool ShapeLink::refresh(BodyLink* owner, Geometry& scratch, bool beforeStep) {
   const Affine frame = Affine::of({}, -pose.angle) * inWorld * Affine::of(shape.offset);
   const Surface surface{shape.trigger, shape.friction, shape.bounce};
 
-  bool stale = !solver_ || owner != owner_ || surface != surface_ || !alike(frame, frame_);
+  const bool aside = surface.trigger && owner && asideTriggers_.fewPartners[object.layer()];
+  // A trigger that goes aside or comes back, or changes its layer while aside, is built anew.
+  const bool regrouped = solver_ && (aside != aside_ || (aside_ && layer_ != object.layer()));
+  bool stale = !solver_ || owner != owner_ || surface != surface_ || !alike(frame, frame_) || regrouped;
   if (stale || shape.resizable()) {
     scratch.pieces.clear();
     scratch.outlines.clear();
@@ -72,33 +80,44 @@ bool ShapeLink::refresh(BodyLink* owner, Geometry& scratch, bool beforeStep) {
 
   // Box2D makes no contacts for a trigger, so its fixtures matter only to the broad phase, which a step
   // updates for the bodies that it moves. Rebuilding them would make the step pair them anew.
-  const bool inPlace =
-      stale && beforeStep && owner == owner_ && surface == surface_ && scratch == geometry_ && reshape(frame);
+  const bool inPlace = stale && beforeStep && !regrouped && owner == owner_ && surface == surface_ &&
+                       scratch == geometry_ && reshape(frame);
   if (inPlace) {
     stale = false;
   }
   if (stale) {
     release();
+    layer_ = object.layer();
     owner_ = owner;
     frame_ = frame;
     surface_ = surface;
     std::swap(geometry_, scratch);
-    build();
+    build(aside);
   } else if (moved) {
     wakeNeighbours();
     solver_->SetTransform(toMetres(pose.position), toRadians(pose.angle));
   } else if (!refiltered) {
-    return inPlace;
+    return inPlace && !aside_;
   }
   if (refiltered) {
     for (b2Fixture* fixture : fixtures_) fixture->Refilter();
   }
   wakeNeighbours();
-  return inPlace;
+  return inPlace && !aside_;  // the broad phase has nothing to bring up to date for one set aside
 }
 
-void ShapeLink::build() {
-  if (owner_) {
+void ShapeLink::build(bool aside) {
+  if (owner_ && aside) {
+    b2BodyDef definition;
+    definition.enabled = false;  // so that its fixtures have no place in the broad phase
+    definition.position = owner_->solver.GetPosition();
+    definition.angle = owner_->solver.GetAngle();
+    solver_ = world_.CreateBody(&definition);
+    aside_ = true;
+    asideLayer_ = layer_;
+    asideTriggers_.add(*this, layer_);
+    owner_->aside.push_back(this);
+  } else if (owner_) {
     solver_ = &owner_->solver;
   } else {
     b2BodyDef definition;
@@ -111,12 +130,17 @@ void ShapeLink::build() {
   if (fixtures_.empty()) release();  // scaled down to nothing
 }
 
+void ShapeLink::follow() const {
+  if (aside_) solver_->SetTransform(owner_->solver.GetPosition(), owner_->solver.GetAngle());
+}
+
 bool ShapeLink::reshape(const Affine& frame) {
   if (!surface_.trigger || !owner_ || !geometry_.outlines.empty() ||
-      geometry_.pieces.size() != fixtures_.size() || solver_->GetType() == b2_staticBody ||
-      !solver_->IsAwake() || !solver_->IsEnabled()) {
+      geometry_.pieces.size() != fixtures_.size()) {
     return false;
   }
+  if (!aside_ && (solver_->GetType() == b2_staticBody || !solver_->IsAwake() || !solver_->IsEnabled()))
+    return false;
   const float scale = std::max(frame.xAxis.length(), frame.yAxis.length()) / kUnitsPerMetre;
   for (std::size_t i = 0; i < fixtures_.size(); ++i) {
     const Piece& piece = geometry_.pieces[i];
