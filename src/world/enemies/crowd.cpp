@@ -37,10 +37,11 @@ void keepApartInTheCrowd(Enemy& enemy, float elapsed) {
   if (hero && std::abs(here.x - heroX) < kAtTheHero) return;  // in the fight, his own moves place him
   float giving = 0;
   forEach<Enemy>([&](const Enemy& other) {
-    if (&other == &enemy || !onFoot(other)) return;
+    if (&other == &enemy) return;
+    // Places first: they rule out most of a crowd for less than asking whether each one is on foot.
     const Vec2 there = other.object().position();
     const float apart = std::abs(here.x - there.x);
-    if (apart >= kCrowdGap || std::abs(here.y - there.y) > kSameFloor) return;
+    if (apart >= kCrowdGap || std::abs(here.y - there.y) > kSameFloor || !onFoot(other)) return;
     const float mine = std::abs(here.x - heroX), theirs = std::abs(there.x - heroX);
     if (mine < theirs || (mine == theirs && &enemy < &other)) return;  // the other gives way
     giving = std::max(giving, kCrowdGap - apart);
