@@ -1,10 +1,13 @@
 #include "platform/content/files.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 
+#include "platform/content/read_ahead.h"
 #include "platform/core/string_map.h"
 #include "platform/core/strings.h"
 
@@ -13,34 +16,104 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> contentFolders;
-std::mutex parsedMutex;
-StringMap<Node> parsedFiles;
+/// A file that one thread parses. Whoever asks for it meanwhile waits for that thread, not parsing it twice.
+struct Parsed {
+  bool done = false;
+  Node tree;
+};
 
-std::optional<Node> tryLoad(std::string_view path) {
-  {
-    const std::lock_guard lock(parsedMutex);
-    if (const auto known = parsedFiles.find(path); known != parsedFiles.end()) return known->second;
+/// The files parsed so far, kept for the process's life.
+struct Files {
+  std::mutex mutex;
+  std::condition_variable finished;  ///< A parse is done, or was given up.
+  std::vector<std::string> folders;
+  int generation = 0;  ///< Counts the changes of folders, so that nothing parsed from the old ones is kept.
+  StringMap<Parsed> parsed;
+};
+
+Files& files() {
+  static Files instance;
+  return instance;
+}
+
+std::vector<std::string> folders() {
+  const std::lock_guard lock(files().mutex);
+  return files().folders;
+}
+
+std::optional<std::string> readFrom(const std::vector<std::string>& folders, std::string_view path) {
+  for (const std::string& root : folders) {
+    const fs::path fullPath = fs::path(root) / path;
+    std::error_code missing;
+    const auto size = fs::file_size(fullPath, missing);
+    if (missing) continue;
+    std::string text(size, '\0');
+    if (std::ifstream(fullPath, std::ios::binary).read(text.data(), std::ssize(text))) return text;
   }
-  const auto text = readContent(path);
-  if (!text) return std::nullopt;
-  Node tree = parseYaml(*text, std::string(path));
-  const std::lock_guard lock(parsedMutex);
-  return parsedFiles.emplace(path, std::move(tree)).first->second;
+  return std::nullopt;
+}
+
+/// The file's tree, parsed here unless it is kept or another thread is at it; none for a missing file. A
+/// faulty file is not kept, so that each load that asks for it reports the fault. `ahead` leaves a file
+/// that another thread is parsing to it, and reports no fault.
+std::optional<Node> tryLoad(std::string_view path, bool ahead = false) {
+  Files& the = files();
+  std::unique_lock lock(the.mutex);
+  for (;;) {
+    const auto known = the.parsed.find(path);
+    if (known == the.parsed.end()) break;
+    if (known->second.done) return known->second.tree;
+    if (ahead) return std::nullopt;
+    the.finished.wait(lock);
+  }
+  the.parsed.emplace(path, Parsed{});
+  const int generation = the.generation;
+  const std::vector<std::string> roots = the.folders;
+  lock.unlock();
+
+  std::optional<Node> tree;
+  std::exception_ptr fault;
+  try {
+    if (const auto text = readFrom(roots, path)) tree = parseYaml(*text, std::string(path));
+  } catch (...) {
+    fault = std::current_exception();
+  }
+
+  lock.lock();
+  if (the.generation == generation) {
+    if (tree) {
+      the.parsed.find(path)->second = {true, *tree};
+    } else {
+      the.parsed.erase(the.parsed.find(path));
+    }
+  }
+  lock.unlock();
+  the.finished.notify_all();
+  if (fault) {
+    if (ahead) return std::nullopt;
+    std::rethrow_exception(fault);
+  }
+  if (tree && ReadAhead::exists()) ReadAhead::current().scan(*tree);
+  return tree;
 }
 
 }  // namespace
 
 void setContentFolders(std::vector<std::string> folders) {
-  const std::lock_guard lock(parsedMutex);
-  if (folders == contentFolders) return;
-  contentFolders = std::move(folders);
-  parsedFiles.clear();
+  Files& the = files();
+  {
+    const std::lock_guard lock(the.mutex);
+    if (folders == the.folders) return;
+    the.folders = std::move(folders);
+    the.parsed.clear();
+    ++the.generation;
+  }
+  the.finished.notify_all();
 }
 
 std::vector<std::string> listContent(std::string_view folder, std::string_view ending, Content which) {
   std::vector<std::string> names;
-  for (const std::string& root : contentFolders) {
+  for (const std::string& root : folders()) {
     const fs::path top = fs::path(root) / folder;
     std::error_code missing;
     for (const auto& file : fs::recursive_directory_iterator(top, missing)) {
@@ -53,17 +126,7 @@ std::vector<std::string> listContent(std::string_view folder, std::string_view e
   return names;
 }
 
-std::optional<std::string> readContent(std::string_view path) {
-  for (const std::string& root : contentFolders) {
-    const fs::path fullPath = fs::path(root) / path;
-    std::error_code missing;
-    const auto size = fs::file_size(fullPath, missing);
-    if (missing) continue;
-    std::string text(size, '\0');
-    if (std::ifstream(fullPath, std::ios::binary).read(text.data(), std::ssize(text))) return text;
-  }
-  return std::nullopt;
-}
+std::optional<std::string> readContent(std::string_view path) { return readFrom(folders(), path); }
 
 Node loadContent(std::string_view path) {
   if (const auto tree = tryLoad(path)) return *tree;
@@ -74,5 +137,7 @@ Node loadNamed(std::string_view what, std::string_view folder, const Node& name)
   if (const auto tree = tryLoad(concat(folder, "/", name.text(), ".yaml"))) return *tree;
   name.unknownName(what, name.text(), listContent(folder, ".yaml"));
 }
+
+void parseAhead(std::string_view path) { tryLoad(path, true); }
 
 }  // namespace shabgard

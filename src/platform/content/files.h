@@ -28,6 +28,10 @@ Node loadContent(std::string_view path);
 /// The YAML file `folder/name.yaml`; a missing one is reported at `name`, as an unknown `what`.
 Node loadNamed(std::string_view what, std::string_view folder, const Node& name);
 
+/// Parses and keeps the file unless it is kept or being parsed already; a fault in it is left for the load
+/// that needs the file to report.
+void parseAhead(std::string_view path);
+
 /// Parses YAML text; `fileName` is what errors call it.
 Node parseYaml(const std::string& text, std::string fileName);
 

@@ -6,6 +6,7 @@
 #include "platform/clock/game_time.h"
 #include "platform/clock/random.h"
 #include "platform/clock/wall_clock.h"
+#include "platform/content/read_ahead.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/net/web.h"
@@ -42,6 +43,7 @@ struct Engine::Facilities {
   PlayerInput input;
   Touches touches{{static_cast<float>(options.width), static_cast<float>(options.height)}};
 
+  ReadAhead readAhead;  // made before the loads that it serves, and ended after them
   Prototypes prototypes;
   Scenes scenes{options.simulated};
   World world;

@@ -1,0 +1,125 @@
+#include "platform/content/read_ahead.h"
+
+#include <algorithm>
+
+#include "platform/content/files.h"
+#include "platform/core/strings.h"
+
+namespace shabgard {
+namespace {
+
+/// Beyond these, more helpers only wait for the load to catch up.
+constexpr int kMostHelpers = 7;
+
+/// The folders whose files are named by path below them ("ui/button"), with their ending.
+constexpr std::pair<std::string_view, std::string_view> kNamedFolders[] = {
+    {"templates", ".yaml"}, {"tables", ".yaml"}, {"animations", ".yaml"}};
+
+int helpersOfThisSystem() {
+#ifdef __EMSCRIPTEN__
+  return 0;  // a browser's threads are a fixed set of workers, which the pictures need
+#else
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, kMostHelpers);
+#endif
+}
+
+/// Whether a text could be the path of a file below one of the named folders.
+bool mayBePath(std::string_view text) {
+  return text.size() < 100 && text.find('/') != text.npos && text.find_first_of(" $\n") == text.npos;
+}
+
+}  // namespace
+
+struct ReadAhead::Names {
+  std::unordered_set<std::string, StringHash, std::equal_to<>> files;  ///< "templates/ui/button.yaml"
+  /// A picture's name ("enemies/drone") may also be a template's; such a text most likely means the picture.
+  std::unordered_set<std::string, StringHash, std::equal_to<>> pictures;
+};
+
+ReadAhead::ReadAhead() : ReadAhead(helpersOfThisSystem()) {}
+
+ReadAhead::ReadAhead(int helpers) : wanted_(helpers) {}
+
+ReadAhead::~ReadAhead() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  // None is started once stopping is set.
+  for (std::thread& helper : helpers_) helper.join();
+}
+
+void ReadAhead::scan(const Node& tree) {
+  if (wanted_ == 0) return;
+  {
+    const std::lock_guard lock(mutex_);
+    if (stopping_) return;
+    toScan_.push_back(tree);
+    // Started by the first file parsed, so that an engine that parses nothing starts none.
+    while (std::ssize(helpers_) < wanted_) helpers_.emplace_back([this] { work(); });
+  }
+  changed_.notify_one();
+}
+
+void ReadAhead::work() {
+  std::call_once(listed_, [this] {
+    auto names = std::make_unique<Names>();
+    for (const auto& [folder, ending] : kNamedFolders) {
+      for (const std::string& name : listContent(folder, ending))
+        names->files.insert(concat(folder, "/", name, ending));
+    }
+    for (std::string& name : listContent("art", ".svg")) names->pictures.insert(std::move(name));
+    names_ = std::move(names);
+  });
+
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return stopping_ || !toScan_.empty() || !toParse_.empty(); });
+    if (stopping_) return;
+    ++busy_;
+    // Scans first: they find the work.
+    if (!toScan_.empty()) {
+      const Node tree = std::move(toScan_.front());
+      toScan_.pop_front();
+      lock.unlock();
+      std::vector<std::string> paths;
+      gather(tree, paths);
+      lock.lock();
+      int added = 0;
+      for (std::string& path : paths) {
+        if (!queued_.insert(path).second) continue;
+        toParse_.push_back(std::move(path));
+        ++added;
+      }
+      if (added > 1) changed_.notify_all();
+    } else {
+      const std::string path = std::move(toParse_.front());
+      toParse_.pop_front();
+      lock.unlock();
+      parseAhead(path);
+      lock.lock();
+    }
+    if (--busy_ == 0 && toScan_.empty() && toParse_.empty()) idle_.notify_all();
+  }
+}
+
+void ReadAhead::settle() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return stopping_ || (busy_ == 0 && toScan_.empty() && toParse_.empty()); });
+}
+
+void ReadAhead::gather(const Node& node, std::vector<std::string>& paths) const {
+  if (node.isList()) {
+    for (const Node& item : node.items()) gather(item, paths);
+  } else if (node.isMap()) {
+    for (const auto& [key, value] : node.entries()) gather(value, paths);
+  } else if (node.isText() && mayBePath(node.text()) && !names_->pictures.contains(node.text())) {
+    for (const auto& [folder, ending] : kNamedFolders) {
+      std::string path = concat(folder, "/", node.text(), ending);
+      if (names_->files.contains(path)) paths.push_back(std::move(path));
+    }
+  }
+}
+
+}  // namespace shabgard

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/content/node.h"
+#include "platform/core/service.h"
+#include "platform/core/string_map.h"
+
+namespace shabgard {
+
+/// Parses, on helper threads, the content files that the files parsed so far name, before a load asks for
+/// them: parsing is most of a scene's first load, and the files can be parsed side by side while the load
+/// works through them in order. What it parses is kept as a load would keep it. A file that it cannot
+/// parse is left to the load that needs it, which reports the fault.
+class ReadAhead : public Service<ReadAhead> {
+ public:
+  /// As many helpers as this system can give, none in a browser.
+  ReadAhead();
+  explicit ReadAhead(int helpers);
+  ~ReadAhead();
+
+  /// Queues the templates, tables and animations that a parsed tree names.
+  void scan(const Node& tree);
+  /// Waits until the helpers have parsed all that was queued.
+  void settle();
+
+ private:
+  struct Names;
+
+  void work();
+  void gather(const Node& node, std::vector<std::string>& paths) const;
+
+  const int wanted_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::condition_variable idle_;
+  bool stopping_ = false;
+  int busy_ = 0;
+  std::deque<Node> toScan_;
+  std::deque<std::string> toParse_;
+  std::unordered_set<std::string, StringHash, std::equal_to<>> queued_;  ///< Each file is parsed once.
+  std::once_flag listed_;
+  std::unique_ptr<const Names> names_;  ///< The content files that may be named, once listed.
+  std::vector<std::thread> helpers_;
+};
+
+}  // namespace shabgard
