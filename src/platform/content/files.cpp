@@ -1,7 +1,6 @@
 #include "platform/content/files.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A file that one thread parses. Whoever asks for it meanwhile waits for that thread, not parsing it twice.
+/// A file as it is known: parsed, or being parsed by a thread that got to it first.
 struct Parsed {
   bool done = false;
   Node tree;
@@ -25,7 +24,6 @@ struct Parsed {
 /// The files parsed so far, kept for the process's life.
 struct Files {
   std::mutex mutex;
-  std::condition_variable finished;  ///< A parse is done, or was given up.
   std::vector<std::string> folders;
   int generation = 0;  ///< Counts the changes of folders, so that nothing parsed from the old ones is kept.
   StringMap<Parsed> parsed;
@@ -53,20 +51,20 @@ std::optional<std::string> readFrom(const std::vector<std::string>& folders, std
   return std::nullopt;
 }
 
-/// The file's tree, parsed here unless it is kept or another thread is at it; none for a missing file. A
-/// faulty file is not kept, so that each load that asks for it reports the fault. `ahead` leaves a file
-/// that another thread is parsing to it, and reports no fault.
+/// The file's tree, kept or else parsed here; none for a missing file. A load never waits for another
+/// thread that is parsing the same file, which may be a helper that the system has set aside for a while: it
+/// parses the file too, and the first tree made is kept. A faulty file is not kept, so that each load that
+/// asks for it reports the fault. `ahead` leaves a file that another thread is at to that one, and reports
+/// no fault.
 std::optional<Node> tryLoad(std::string_view path, bool ahead = false) {
   Files& the = files();
   std::unique_lock lock(the.mutex);
-  for (;;) {
-    const auto known = the.parsed.find(path);
-    if (known == the.parsed.end()) break;
+  if (const auto known = the.parsed.find(path); known != the.parsed.end()) {
     if (known->second.done) return known->second.tree;
     if (ahead) return std::nullopt;
-    the.finished.wait(lock);
+  } else {
+    the.parsed.emplace(path, Parsed{});
   }
-  the.parsed.emplace(path, Parsed{});
   const int generation = the.generation;
   const std::vector<std::string> roots = the.folders;
   lock.unlock();
@@ -79,21 +77,28 @@ std::optional<Node> tryLoad(std::string_view path, bool ahead = false) {
     fault = std::current_exception();
   }
 
+  bool first = false;
   lock.lock();
   if (the.generation == generation) {
-    if (tree) {
-      the.parsed.find(path)->second = {true, *tree};
-    } else {
-      the.parsed.erase(the.parsed.find(path));
+    const auto known = the.parsed.find(path);
+    if (tree && known == the.parsed.end()) {
+      the.parsed.emplace(path, Parsed{true, *tree});
+      first = true;
+    } else if (tree && !known->second.done) {
+      known->second = {true, *tree};
+      first = true;
+    } else if (tree) {
+      tree = known->second.tree;
+    } else if (known != the.parsed.end() && !known->second.done) {
+      the.parsed.erase(known);
     }
   }
   lock.unlock();
-  the.finished.notify_all();
   if (fault) {
     if (ahead) return std::nullopt;
     std::rethrow_exception(fault);
   }
-  if (tree && ReadAhead::exists()) ReadAhead::current().scan(*tree);
+  if (first && ReadAhead::exists()) ReadAhead::current().scan(*tree);
   return tree;
 }
 
@@ -101,14 +106,11 @@ std::optional<Node> tryLoad(std::string_view path, bool ahead = false) {
 
 void setContentFolders(std::vector<std::string> folders) {
   Files& the = files();
-  {
-    const std::lock_guard lock(the.mutex);
-    if (folders == the.folders) return;
-    the.folders = std::move(folders);
-    the.parsed.clear();
-    ++the.generation;
-  }
-  the.finished.notify_all();
+  const std::lock_guard lock(the.mutex);
+  if (folders == the.folders) return;
+  the.folders = std::move(folders);
+  the.parsed.clear();
+  ++the.generation;
 }
 
 std::vector<std::string> listContent(std::string_view folder, std::string_view ending, Content which) {
