@@ -1,6 +1,7 @@
 #include "platform/content/variables.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/content/arithmetic.h"
 #include "platform/content/files.h"
@@ -59,11 +60,12 @@ std::vector<Variables> Variables::repetitions(const Node& description) const {
 
   // A column that only some rows have is empty in the others.
   Node::Entries blanks;
+  std::unordered_set<std::string_view> columns;
   for (const Node& row : rows) {
     if (!row.isMap()) continue;
     for (const auto& cell : row.entries()) {
-      if (std::ranges::find(blanks, cell.first, &Node::Entries::value_type::first) != blanks.end()) continue;
-      blanks.emplace_back(cell.first, Node(std::string(), description.place()));
+      if (columns.insert(cell.first).second)
+        blanks.emplace_back(cell.first, Node(std::string(), description.place()));
     }
   }
 

@@ -56,7 +56,10 @@ class Expansion {
 
     Node::Entries own;
     for (const auto& [key, property] : description.entries()) {
-      if (!isDirective(key)) own.emplace_back(value(Node(key, property.place())).text(), value(property));
+      if (isDirective(key)) continue;
+      // A component's name may hold a variable; most hold none, and need no node made to find that out.
+      const bool plain = key.find('$') == key.npos;
+      own.emplace_back(plain ? key : value(Node(key, property.place())).text(), value(property));
     }
     target.properties = merged(target.properties, Node(std::move(own), description.place()));
 
