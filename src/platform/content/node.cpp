@@ -1,36 +1,36 @@
 #include "platform/content/node.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "platform/core/strings.h"
 
 namespace shabgard {
 
+/// One of the three values, kept in the room of the largest: a content tree has a great many nodes.
 struct Node::Data {
   Kind kind = Kind::Nothing;
-  Place place{};
   bool hasVariables = false;
-  std::string text{};
-  Items items{};
-  Entries entries{};
+  Place place{};
+  std::variant<std::monostate, std::string, Items, Entries> value{};
 };
 
 Node::Node(Place place) : data_(std::make_shared<Data>(Data{.place = std::move(place)})) {}
 
 Node::Node(std::string text, Place place) {
   const bool variables = text.find('$') != text.npos;
-  data_ = std::make_shared<Data>(Data{Kind::Text, std::move(place), variables, std::move(text)});
+  data_ = std::make_shared<Data>(Data{Kind::Text, variables, std::move(place), std::move(text)});
 }
 
 Node::Node(Items items, Place place) {
   const bool variables = std::ranges::any_of(items, &Node::hasVariables);
-  data_ = std::make_shared<Data>(Data{Kind::List, std::move(place), variables, {}, std::move(items)});
+  data_ = std::make_shared<Data>(Data{Kind::List, variables, std::move(place), std::move(items)});
 }
 
 Node::Node(Entries entries, Place place) {
   const bool variables = std::ranges::any_of(
       entries, [](auto& entry) { return entry.first == "each" || entry.second.hasVariables(); });
-  data_ = std::make_shared<Data>(Data{Kind::Map, std::move(place), variables, {}, {}, std::move(entries)});
+  data_ = std::make_shared<Data>(Data{Kind::Map, variables, std::move(place), std::move(entries)});
 }
 
 const Node::Data& Node::data() const {
@@ -44,17 +44,21 @@ bool Node::hasVariables() const { return data().hasVariables; }
 
 const std::string& Node::text() const {
   if (!isText()) fail("expected a single value");
-  return data_->text;
+  return std::get<std::string>(data_->value);
 }
 
 const Node::Items& Node::items() const {
-  if (*this && !isList()) fail("expected a list");
-  return data().items;
+  static const Items kNone;
+  if (!*this) return kNone;
+  if (!isList()) fail("expected a list");
+  return std::get<Items>(data_->value);
 }
 
 const Node::Entries& Node::entries() const {
-  if (*this && !isMap()) fail("expected a map");
-  return data().entries;
+  static const Entries kNone;
+  if (!*this) return kNone;
+  if (!isMap()) fail("expected a map");
+  return std::get<Entries>(data_->value);
 }
 
 Node::Items Node::flattened() const {
