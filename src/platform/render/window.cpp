@@ -42,6 +42,7 @@ struct Video {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 #endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error("There is no display to play on.");
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   }
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };

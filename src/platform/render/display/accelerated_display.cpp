@@ -1,6 +1,7 @@
 #include "platform/render/display/accelerated_display.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/paint/atlas.h"
 #include "platform/render/paint/draw_list.h"
@@ -24,6 +25,17 @@ void letGoOfOldPages(SDL_Renderer* renderer) {
   SDL_RenderFlush(renderer);
 }
 
+/// Mesa's software driver drops what an opaque draw hides in whole tiles of 64 pixels a side. A quad is drawn
+/// apart only where that pays for the calls that it takes.
+constexpr int kTile = 64;
+constexpr int kLeastTiles = 2;
+constexpr float kLeastSide = 2 * kTile;
+
+int wholeTiles(const PixelRect& area) {
+  const auto across = [](int from, int to) { return std::max(0, to / kTile - (from + kTile - 1) / kTile); };
+  return across(area.x0, area.x1) * across(area.y0, area.y1);
+}
+
 }  // namespace
 
 std::unique_ptr<AcceleratedDisplay> AcceleratedDisplay::open(SDL_Window* window) {
@@ -44,20 +56,72 @@ void AcceleratedDisplay::present(const DrawList& list, Atlas& atlas) {
   SDL_Renderer* renderer = renderer_.get();
   SDL_SetRenderDrawColor(renderer, list.background.r, list.background.g, list.background.b, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
-  for (const DrawList::Batch& batch : list.batches) {
-    const Vertex& first = list.vertices[batch.firstVertex];
-    SDL_RenderGeometryRaw(renderer, pages_[batch.page].get(), &first.x, sizeof(Vertex),
-                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.u,
-                          sizeof(Vertex), batch.vertexCount, &list.indices[batch.firstIndex],
-                          batch.indexCount, sizeof(int));
-  }
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  screen_ = {0, 0, width, height};
+  for (const DrawList::Batch& batch : list.batches) drawBatch(list, batch, atlas);
   SDL_RenderPresent(renderer);
+}
+
+void AcceleratedDisplay::drawBatch(const DrawList& list, const DrawList::Batch& batch, const Atlas& atlas) {
+  const Atlas::Page page = atlas.pages()[batch.page];
+  const Vertex* vertices = &list.vertices[batch.firstVertex];
+  const int* indices = &list.indices[batch.firstIndex];
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_Texture* texture = pages_[batch.page].get();
+  int waiting = 0;  // the first index not yet drawn
+  for (int i = 0; i + 6 <= batch.indexCount; i += 3) {
+    // Two triangles fanned from one corner: a quad, as the draw list makes it.
+    if (indices[i + 3] != indices[i] || indices[i + 4] != indices[i + 2]) continue;
+    const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]],
+                 &d = vertices[indices[i + 5]];
+    if (std::abs(c.x - a.x) < kLeastSide || std::abs(c.y - a.y) < kLeastSide) continue;
+    const PixelRect opaque = opaque_.coveredBy(batch.page, page, a, b, c, d, screen_);
+    if (wholeTiles(opaque) < kLeastTiles) continue;
+
+    drawTriangles(list, batch, waiting, i - waiting);
+    const SDL_Rect inside{opaque.x0, opaque.y0, opaque.width(), opaque.height()};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderSetClipRect(renderer, &inside);
+    drawTriangles(list, batch, i, 6);
+    SDL_SetTextureBlendMode(texture, premultipliedBlend());
+    // Around it: the rows above and below, and the columns on either side.
+    const SDL_Rect around[] = {{0, 0, screen_.x1, opaque.y0},
+                               {0, opaque.y1, screen_.x1, screen_.y1 - opaque.y1},
+                               {0, opaque.y0, opaque.x0, opaque.height()},
+                               {opaque.x1, opaque.y0, screen_.x1 - opaque.x1, opaque.height()}};
+    const float left = std::min(a.x, c.x), right = std::max(a.x, c.x), top = std::min(a.y, c.y),
+                bottom = std::max(a.y, c.y);
+    for (const SDL_Rect& part : around) {
+      if (part.w <= 0 || part.h <= 0 || part.x >= right || part.x + part.w <= left || part.y >= bottom ||
+          part.y + part.h <= top) {
+        continue;
+      }
+      SDL_RenderSetClipRect(renderer, &part);
+      drawTriangles(list, batch, i, 6);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    waiting = i + 6;
+    i += 3;
+  }
+  drawTriangles(list, batch, waiting, batch.indexCount - waiting);
+}
+
+void AcceleratedDisplay::drawTriangles(const DrawList& list, const DrawList::Batch& batch, int firstIndex,
+                                       int indexCount) {
+  if (indexCount <= 0) return;
+  const Vertex& first = list.vertices[batch.firstVertex];
+  SDL_RenderGeometryRaw(renderer_.get(), pages_[batch.page].get(), &first.x, sizeof(Vertex),
+                        reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.u,
+                        sizeof(Vertex), batch.vertexCount, &list.indices[batch.firstIndex + firstIndex],
+                        indexCount, sizeof(int));
 }
 
 void AcceleratedDisplay::takeUploads(Atlas& atlas) {
   const bool renewed = generation_ != atlas.generation() && !pages_.empty();
   if (renewed) {
     pages_.clear();
+    opaque_.clear();
     letGoOfOldPages(renderer_.get());
   }
   generation_ = atlas.generation();
@@ -72,6 +136,7 @@ void AcceleratedDisplay::takeUploads(Atlas& atlas) {
   atlas.uploadWithoutWaiting([this](const Atlas::Upload& upload) {
     const SDL_Rect area{upload.x, upload.y, upload.bitmap.width, upload.bitmap.height};
     SDL_UpdateTexture(pages_[upload.page].get(), &area, upload.bitmap.pixels.data(), area.w * sizeof(Pixel));
+    opaque_.note(upload);
   });
 }
 

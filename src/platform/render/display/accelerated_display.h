@@ -2,14 +2,18 @@
 
 #include <vector>
 
+#include "platform/render/paint/draw_list.h"
+
+#include "platform/render/display/opaque_rows.h"
 #include "platform/render/display/sdl_surface.h"
 
 namespace shabgard {
 
 class Atlas;
-struct DrawList;
 
-/// Draws through SDL's renderer: a texture for each atlas page and a call for each batch.
+/// Draws through SDL's renderer: a texture for each atlas page and a call for each batch. A large quad that is
+/// opaque in part (the sky, a backdrop's plane) is drawn there without blending, clipped to that part, and
+/// blended only around it: a software driver then need not read what lies below, and drops what it hides.
 class AcceleratedDisplay {
  public:
   /// None when the window has no renderer that blends premultiplied colours.
@@ -22,10 +26,14 @@ class AcceleratedDisplay {
 
  private:
   void takeUploads(Atlas& atlas);
+  void drawBatch(const DrawList& list, const DrawList::Batch& batch, const Atlas& atlas);
+  void drawTriangles(const DrawList& list, const DrawList::Batch& batch, int firstIndex, int indexCount);
 
   SdlOwned<SDL_Renderer> renderer_;
   std::vector<SdlOwned<SDL_Texture>> pages_;
   int generation_ = 0;
+  OpaqueRows opaque_;
+  PixelRect screen_;
 };
 
 }  // namespace shabgard

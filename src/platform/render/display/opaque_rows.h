@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/paint/atlas.h"
+
+namespace shabgard {
+
+struct Vertex;
+
+/// Pixels of the screen, from `x0`, `y0` to before `x1`, `y1`.
+struct PixelRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+  int width() const { return x1 - x0; }
+  int height() const { return y1 - y0; }
+};
+
+/// Where the atlas's pages are opaque through and through: of each large bitmap, its longest run of rows in
+/// which every pixel is opaque (the sky, the foot of a backdrop's plane, a wall). A quad drawn from such rows
+/// under an opaque tint sets the pixels that it covers whatever lay below, so a display may draw it without
+/// blending there, and skip what it hides.
+class OpaqueRows {
+ public:
+  void clear() { pages_.clear(); }
+  /// Takes note of a bitmap as it is written to a page, in place of what lay there before.
+  void note(const Atlas::Upload& upload);
+
+  /// The pixels that the upright quad with corners `a`, `b`, `c`, `d` (as the draw list fans it: a to b along
+  /// one row, b to c down one column) sets to opaque colours; empty if none, or if it is not such a quad.
+  /// `page` is its page, `size` that page's in pixels; `screen` bounds the result.
+  PixelRect coveredBy(int page, Atlas::Page size, const Vertex& a, const Vertex& b, const Vertex& c,
+                      const Vertex& d, PixelRect screen) const;
+
+ private:
+  /// Rows from `y0` to before `y1`, of the bitmap's columns from `x0` to before `x1`, on its page.
+  struct Area {
+    int x0, y0, x1, y1;
+    int bitmapTop, bitmapBottom;
+  };
+
+  std::vector<std::vector<Area>> pages_;
+};
+
+}  // namespace shabgard
