@@ -228,6 +228,28 @@ TEST_F(Drawing, NineSlicesKeepTheirBordersUnderAClip) {
   }
 }
 
+// What an opaque quad hides is not drawn; what it does not hide, and what is drawn over it, still is.
+TEST_F(Drawing, TheSoftwareDisplaySkipsOnlyWhatAnOpaqueQuadHides) {
+  Atlas atlas;
+  DrawList list;
+  const Painter painter(list, atlas, {200, 100});
+  constexpr Pixel kOpaqueRed{255, 0, 0, 255}, kHalfBlue{0, 0, 128, 128};
+  Bitmap wall(200, 100, kOpaqueRed);  // clear in its top 30 rows
+  std::fill_n(wall.pixels.begin(), 200 * 30, Pixel{});
+  const Region green = painter.addBitmap(1, Bitmap(4, 4, {0, 255, 0, 255}));
+  const Region red = painter.addBitmap(2, std::move(wall));
+  const Region blue = painter.addBitmap(3, Bitmap(4, 4, kHalfBlue));
+  painter.draw(green, {{0, 0}, {200, 100}}, {});
+  painter.draw(red, {{0, 0}, {200, 100}}, {});
+  painter.draw(blue, {{50, 10}, {150, 40}}, {});
+  atlas.settle(list);
+  SoftwareDisplay display;
+  display.draw(list, atlas, 200, 100);
+  EXPECT_EQ(rgbOf(display.frame().at(100, 10)), kGreen) << "above the wall's opaque rows";
+  EXPECT_EQ(rgbOf(display.frame().at(20, 80)), kRed);
+  EXPECT_EQ(rgbOf(display.frame().at(100, 80)), 0x7f0080) << "the blue over the red, not over the green";
+}
+
 TEST(SoftArt, TakesItsShareOfThePixelsAndIsStretchedBack) {
   const auto columns = [](const char* name) {
     Atlas atlas;

@@ -11,8 +11,8 @@ namespace shabgard {
 
 class Atlas;
 
-/// Draws through SDL's renderer: a texture for each atlas page and a call for each batch. A large quad that is
-/// opaque in part (the sky, a backdrop's plane) is drawn there without blending, clipped to that part, and
+/// Draws through SDL's renderer: a texture for each atlas page and a call for each batch. A large quad that
+/// is opaque in part (the sky, a backdrop's plane) is drawn there without blending, clipped to that part, and
 /// blended only around it: a software driver then need not read what lies below, and drops what it hides.
 class AcceleratedDisplay {
  public:

@@ -31,8 +31,8 @@ void OpaqueRows::note(const Atlas::Upload& upload) {
   std::vector<Area>& areas = pages_[static_cast<size_t>(upload.page)];
   // What lay in the bitmap's place is overwritten.
   std::erase_if(areas, [&](const Area& area) {
-    return area.x0 < upload.x + bitmap.width && upload.x < area.x1 && area.bitmapTop < upload.y + bitmap.height &&
-           upload.y < area.bitmapBottom;
+    return area.x0 < upload.x + bitmap.width && upload.x < area.x1 &&
+           area.bitmapTop < upload.y + bitmap.height && upload.y < area.bitmapBottom;
   });
   if (bitmap.width < kLeastWidth || bitmap.height < kLeastRows) return;
 
@@ -68,11 +68,13 @@ PixelRect OpaqueRows::coveredBy(int page, Atlas::Page size, const Vertex& a, con
   }
   if (!best) return {};
 
-  // Filtering reads the texels on both sides of a sample: the samples must keep half a texel, and a texel more
-  // for the rounding, inside the opaque ones.
+  // Filtering reads the texels on both sides of a sample: the samples must keep half a texel, and a texel
+  // more for the rounding, inside the opaque ones.
   constexpr float kInside = 1.5f;
-  const float from_s = std::max<float>(s0, best->x0) + kInside, to_s = std::min<float>(s1, best->x1) - kInside;
-  const float from_t = std::max<float>(t0, best->y0) + kInside, to_t = std::min<float>(t1, best->y1) - kInside;
+  const float from_s = std::max<float>(s0, best->x0) + kInside,
+              to_s = std::min<float>(s1, best->x1) - kInside;
+  const float from_t = std::max<float>(t0, best->y0) + kInside,
+              to_t = std::min<float>(t1, best->y1) - kInside;
   if (from_s >= to_s || from_t >= to_t) return {};
   const auto xAt = [&](float s) { return a.x + (s / size.width - a.u) * (b.x - a.x) / (b.u - a.u); };
   const auto yAt = [&](float t) { return a.y + (t / size.height - a.v) * (d.y - a.y) / (d.v - a.v); };

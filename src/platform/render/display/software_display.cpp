@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include "platform/render/paint/atlas.h"
@@ -24,16 +25,32 @@ uint32_t mixPacked(uint32_t from, uint32_t to, uint32_t weight) {
   return (even >> 8 & kEvenBytes) | (odd & ~kEvenBytes);
 }
 
-Pixel sample(const Bitmap& page, float u, float v) {
-  const int x = std::clamp(static_cast<int>(u * (page.width * 256) - 127.5f), 0, (page.width - 1) * 256 - 1);
-  const int y =
-      std::clamp(static_cast<int>(v * (page.height * 256) - 127.5f), 0, (page.height - 1) * 256 - 1);
-  const Pixel* corner = &page.at(x >> 8, y >> 8);
-  const auto packed = [corner](int offset) { return std::bit_cast<uint32_t>(corner[offset]); };
-  return std::bit_cast<Pixel>(mixPacked(mixPacked(packed(0), packed(1), x & 255),
-                                        mixPacked(packed(page.width), packed(page.width + 1), x & 255),
-                                        y & 255));
-}
+/// A page as the inner loop reads it. Kept apart from the page, since the loop's writes to the frame's bytes
+/// could otherwise change, for all the compiler knows, the page's size and place between two pixels.
+struct Texels {
+  explicit Texels(const Bitmap& page)
+      : pixels(page.pixels.data()),
+        width(page.width),
+        across(static_cast<float>(page.width * 256)),
+        down(static_cast<float>(page.height * 256)),
+        lastX((page.width - 1) * 256 - 1),
+        lastY((page.height - 1) * 256 - 1) {}
+
+  /// Filtered at `u`, `v` (0..1 over the page), in steps of a 256th of a pixel.
+  Pixel sample(float u, float v) const {
+    const int x = std::clamp(static_cast<int>(u * across - 127.5f), 0, lastX);
+    const int y = std::clamp(static_cast<int>(v * down - 127.5f), 0, lastY);
+    const Pixel* corner = pixels + static_cast<ptrdiff_t>(y >> 8) * width + (x >> 8);
+    const auto packed = [corner](ptrdiff_t offset) { return std::bit_cast<uint32_t>(corner[offset]); };
+    return std::bit_cast<Pixel>(mixPacked(mixPacked(packed(0), packed(1), x & 255),
+                                          mixPacked(packed(width), packed(width + 1), x & 255), y & 255));
+  }
+
+  const Pixel* pixels;
+  ptrdiff_t width;
+  float across, down;
+  int lastX, lastY;
+};
 
 void blend(Pixel& under, Pixel texel, Pixel tint) {
   const unsigned keep = 255 - scaleByte(texel.a, tint.a);
@@ -60,11 +77,41 @@ struct Rows {
   int first, end;
 };
 
-void drawTriangle(Bitmap& frame, Rows rows, const Bitmap& page, Vertex top, Vertex middle, Vertex bottom) {
+/// What a quad later in a band covers with opaque colours; `after` is the place in the band's list of its
+/// first triangle, so that it hides only those before.
+struct Cover {
+  int after;
+  PixelRect pixels;
+};
+
+/// Calls `draw(from, to)` for the stretches of the columns from `first` to before `end` of row `y` that no
+/// cover hides.
+template <class Draw>
+void drawUncovered(std::span<const Cover> covers, int y, int first, int end, Draw draw) {
+  constexpr int kMost = 32;
+  std::array<std::pair<int, int>, kMost> hidden;
+  int count = 0;
+  for (const Cover& cover : covers) {
+    const PixelRect& pixels = cover.pixels;
+    if (y < pixels.y0 || y >= pixels.y1 || pixels.x1 <= first || pixels.x0 >= end) continue;
+    if (count == kMost) break;  // the rest are drawn over, as they would be with no covers
+    hidden[count++] = {pixels.x0, pixels.x1};
+  }
+  std::sort(hidden.begin(), hidden.begin() + count);
+  for (int i = 0; i < count && first < end; ++i) {
+    if (hidden[i].first > first) draw(first, std::min(hidden[i].first, end));
+    first = std::max(first, hidden[i].second);
+  }
+  if (first < end) draw(first, end);
+}
+
+void drawTriangle(Bitmap& frame, Rows rows, const Bitmap& page, std::span<const Cover> covers, Vertex top,
+                  Vertex middle, Vertex bottom) {
   if (top.y > middle.y) std::swap(top, middle);
   if (middle.y > bottom.y) std::swap(middle, bottom);
   if (top.y > middle.y) std::swap(top, middle);
 
+  const Texels texels(page);
   const int firstRow = std::max(firstPixel(top.y, frame.height), rows.first);
   const int endRow = std::min(firstPixel(bottom.y, frame.height), rows.end);
   for (int y = firstRow; y < endRow; ++y) {
@@ -82,17 +129,21 @@ void drawTriangle(Bitmap& frame, Rows rows, const Bitmap& page, Vertex top, Vert
     // An opaque texel under an opaque tint hides what lies below: the blend comes to the tinted texel alone.
     const bool opaqueTint = tint.a == 255, plain = tint == Pixel{255, 255, 255, 255};
     Pixel* row = &frame.at(0, y);
-    for (int x = firstPixel(left.x, frame.width), end = firstPixel(right.x, frame.width); x < end; ++x) {
-      const float t = (x + 0.5f - left.x) * perPixel;
-      const Pixel texel = sample(page, left.u + acrossU * t, left.v + acrossV * t);
-      if (texel.a == 255 && opaqueTint) {
-        row[x] = plain ? texel
-                       : Pixel{scaleByte(texel.r, tint.r), scaleByte(texel.g, tint.g),
-                               scaleByte(texel.b, tint.b), 255};
-      } else if (texel != Pixel{}) {
-        blend(row[x], texel, tint);
-      }
-    }
+    const float leftX = left.x, leftU = left.u, leftV = left.v;
+    drawUncovered(covers, y, firstPixel(left.x, frame.width), firstPixel(right.x, frame.width),
+                  [=](int from, int end) {
+                    for (int x = from; x < end; ++x) {
+                      const float t = (x + 0.5f - leftX) * perPixel;
+                      const Pixel texel = texels.sample(leftU + acrossU * t, leftV + acrossV * t);
+                      if (texel.a == 255 && opaqueTint) {
+                        row[x] = plain ? texel
+                                       : Pixel{scaleByte(texel.r, tint.r), scaleByte(texel.g, tint.g),
+                                               scaleByte(texel.b, tint.b), 255};
+                      } else if (texel != Pixel{}) {
+                        blend(row[x], texel, tint);
+                      }
+                    }
+                  });
   }
 }
 
@@ -103,6 +154,8 @@ Rows rowsOf(const Vertex& a, const Vertex& b, const Vertex& c, int height) {
 }
 
 constexpr int kBandRows = 16;
+/// Narrower covers save less than they cost to look at.
+constexpr int kLeastCover = 16;
 
 uint64_t mixedIn(uint64_t hash, uint64_t value) {
   hash = (hash ^ value) * 0x9e3779b97f4a7c15;
@@ -122,6 +175,8 @@ struct SoftwareDisplay::Band {
   Rows rows;
   /// Each a batch and the place of the triangle's first index, in drawing order.
   std::vector<std::pair<int, int>> triangles;
+  /// In the order of their places in `triangles`.
+  std::vector<Cover> covers;
   uint64_t hash = 0;
   uint64_t drawnHash = 0;
   bool drawn = false;
@@ -131,8 +186,7 @@ struct SoftwareDisplay::Band {
 class SoftwareDisplay::Pool {
  public:
   explicit Pool(int others) {
-    for (int i = 0; i < others; ++i)
-      threads_.emplace_back([this] { serve(); });
+    for (int i = 0; i < others; ++i) threads_.emplace_back([this] { serve(); });
   }
   ~Pool() {
     {
@@ -235,16 +289,30 @@ void SoftwareDisplay::sortIntoBands(const DrawList& list) {
   const uint64_t background = std::bit_cast<uint32_t>(list.background);
   for (Band& band : bands_) {
     band.triangles.clear();
+    band.covers.clear();
     band.hash = mixedIn(0, background);
   }
+  const PixelRect screen{0, 0, frame_.width, frame_.height};
   for (int b = 0; b < static_cast<int>(list.batches.size()); ++b) {
     const DrawList::Batch& batch = list.batches[b];
     const Vertex* vertices = &list.vertices[batch.firstVertex];
-    for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+    const int end = batch.firstIndex + batch.indexCount;
+    for (int i = batch.firstIndex; i < end; i += 3) {
       const Vertex &a = vertices[list.indices[i]], &c = vertices[list.indices[i + 1]],
                    &d = vertices[list.indices[i + 2]];
       const Rows rows = rowsOf(a, c, d, frame_.height);
       if (rows.first >= rows.end) continue;
+      // Two triangles fanned from one corner are a quad, as the draw list makes it.
+      if (i + 6 <= end && list.indices[i + 3] == list.indices[i] &&
+          list.indices[i + 4] == list.indices[i + 2]) {
+        const Vertex& last = vertices[list.indices[i + 5]];
+        const PixelRect covered = opaque_.coveredBy(
+            batch.page, {pages_[batch.page].width, pages_[batch.page].height}, a, c, d, last, screen);
+        if (covered.width() >= kLeastCover && covered.height() > 0) {
+          for (int band = covered.y0 / kBandRows; band <= (covered.y1 - 1) / kBandRows; ++band)
+            bands_[band].covers.push_back({static_cast<int>(bands_[band].triangles.size()), covered});
+        }
+      }
       const uint64_t hash = mixedIn(mixedIn(mixedIn(hashOf(a), hashOf(c)), hashOf(d)), batch.page);
       for (int band = rows.first / kBandRows; band <= (rows.end - 1) / kBandRows; ++band) {
         bands_[band].triangles.emplace_back(b, i);
@@ -259,17 +327,23 @@ void SoftwareDisplay::drawBand(const DrawList& list, const Band& band) {
       &frame_.at(0, band.rows.first),
       &frame_.at(0, band.rows.first) + static_cast<size_t>(frame_.width) * (band.rows.end - band.rows.first),
       list.background);
-  for (const auto& [b, i] : band.triangles) {
+  size_t firstLater = 0;  // the first cover of a quad after the triangle drawn
+  for (int place = 0; place < static_cast<int>(band.triangles.size()); ++place) {
+    while (firstLater < band.covers.size() && band.covers[firstLater].after <= place) ++firstLater;
+    const auto [b, i] = band.triangles[place];
     const DrawList::Batch& batch = list.batches[b];
     const Vertex* vertices = &list.vertices[batch.firstVertex];
-    drawTriangle(frame_, band.rows, pages_[batch.page], vertices[list.indices[i]],
-                 vertices[list.indices[i + 1]], vertices[list.indices[i + 2]]);
+    drawTriangle(frame_, band.rows, pages_[batch.page], std::span(band.covers).subspan(firstLater),
+                 vertices[list.indices[i]], vertices[list.indices[i + 1]], vertices[list.indices[i + 2]]);
   }
 }
 
 bool SoftwareDisplay::takeUploads(Atlas& atlas) {
   bool changed = generation_ != atlas.generation();
-  if (changed) pages_.clear();
+  if (changed) {
+    pages_.clear();
+    opaque_.clear();
+  }
   generation_ = atlas.generation();
   for (size_t i = pages_.size(); i < atlas.pages().size(); ++i) {
     pages_.emplace_back(atlas.pages()[i].width, atlas.pages()[i].height);
@@ -281,6 +355,7 @@ bool SoftwareDisplay::takeUploads(Atlas& atlas) {
       std::copy_n(&upload.bitmap.at(0, y), upload.bitmap.width,
                   &pages_[upload.page].at(upload.x, upload.y + y));
     }
+    opaque_.note(upload);
   });
   return changed;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/art/bitmap.h"
+#include "platform/render/display/opaque_rows.h"
 
 namespace shabgard {
 
@@ -17,7 +18,8 @@ struct DrawList;
 ///
 /// The frame is cut into bands of rows. A band whose triangles are the same as in the last frame, on pages
 /// that nothing was written to since, keeps its pixels; the others are drawn again, side by side on a pool
-/// of threads that lives as long as the display, into the one frame that it keeps.
+/// of threads that lives as long as the display, into the one frame that it keeps. In a band, what a later
+/// quad covers with opaque colours is not drawn first: only its edges are.
 class SoftwareDisplay {
  public:
   SoftwareDisplay();
@@ -39,6 +41,7 @@ class SoftwareDisplay {
   void drawBand(const DrawList& list, const Band& band);
 
   std::vector<Bitmap> pages_;
+  OpaqueRows opaque_;
   int generation_ = 0;
   Bitmap frame_;
   std::vector<Band> bands_;
