@@ -30,6 +30,8 @@ void letGoOfOldPages(SDL_Renderer* renderer) {
 constexpr int kTile = 64;
 constexpr int kLeastTiles = 2;
 constexpr float kLeastSide = 2 * kTile;
+/// Opaque quads are drawn unblended where this many come one after another, as a wall's tiles do.
+constexpr int kLeastOpaqueRun = 6;
 
 int wholeTiles(const PixelRect& area) {
   const auto across = [](int from, int to) { return std::max(0, to / kTile - (from + kTile - 1) / kTile); };
@@ -68,23 +70,56 @@ void AcceleratedDisplay::drawBatch(const DrawList& list, const DrawList::Batch& 
   const Vertex* vertices = &list.vertices[batch.firstVertex];
   const int* indices = &list.indices[batch.firstIndex];
   SDL_Renderer* renderer = renderer_.get();
-  SDL_Texture* texture = pages_[batch.page].get();
-  int waiting = 0;  // the first index not yet drawn
-  for (int i = 0; i + 6 <= batch.indexCount; i += 3) {
+  // The batch goes in runs of triangles, blended or (quads opaque through and through) not.
+  int runStart = 0;
+  bool runOpaque = false;
+  const auto runUntil = [&](int index, bool opaque) {
+    if (opaque == runOpaque) return;
+    drawTriangles(list, batch, runStart, index - runStart, runOpaque);
+    runStart = index;
+    runOpaque = opaque;
+  };
+  const auto isQuad = [&](int i) {
     // Two triangles fanned from one corner: a quad, as the draw list makes it.
-    if (indices[i + 3] != indices[i] || indices[i + 4] != indices[i + 2]) continue;
+    return i + 6 <= batch.indexCount && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2];
+  };
+  const auto whollyOpaque = [&](int i) {
+    return isQuad(i) && opaque_.wholly(batch.page, page, vertices[indices[i]], vertices[indices[i + 1]],
+                                       vertices[indices[i + 2]], vertices[indices[i + 5]]);
+  };
+  int opaqueUntil = 0;  // the end of the run of opaque quads found
+  for (int i = 0; i < batch.indexCount;) {
+    if (i >= opaqueUntil && whollyOpaque(i)) {
+      int end = i + 6;
+      while (end - i < kLeastOpaqueRun * 6 && whollyOpaque(end)) end += 6;
+      if (end - i == kLeastOpaqueRun * 6) {
+        while (whollyOpaque(end)) end += 6;
+        opaqueUntil = end;
+      }
+    }
+    if (i < opaqueUntil) {
+      runUntil(i, true);
+      i += 6;
+      continue;
+    }
+    runUntil(i, false);
+    if (!isQuad(i)) {
+      i += 3;
+      continue;
+    }
     const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]],
                  &d = vertices[indices[i + 5]];
-    if (std::abs(c.x - a.x) < kLeastSide || std::abs(c.y - a.y) < kLeastSide) continue;
-    const PixelRect opaque = opaque_.coveredBy(batch.page, page, a, b, c, d, screen_);
-    if (wholeTiles(opaque) < kLeastTiles) continue;
+    const bool large = std::abs(c.x - a.x) >= kLeastSide && std::abs(c.y - a.y) >= kLeastSide;
+    const PixelRect opaque = large ? opaque_.coveredBy(batch.page, page, a, b, c, d, screen_) : PixelRect{};
+    if (wholeTiles(opaque) < kLeastTiles) {
+      i += 6;
+      continue;
+    }
 
-    drawTriangles(list, batch, waiting, i - waiting);
+    drawTriangles(list, batch, runStart, i - runStart, false);
     const SDL_Rect inside{opaque.x0, opaque.y0, opaque.width(), opaque.height()};
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderSetClipRect(renderer, &inside);
-    drawTriangles(list, batch, i, 6);
-    SDL_SetTextureBlendMode(texture, premultipliedBlend());
+    drawTriangles(list, batch, i, 6, true);
     // Around it: the rows above and below, and the columns on either side.
     const SDL_Rect around[] = {{0, 0, screen_.x1, opaque.y0},
                                {0, opaque.y1, screen_.x1, screen_.y1 - opaque.y1},
@@ -98,20 +133,22 @@ void AcceleratedDisplay::drawBatch(const DrawList& list, const DrawList::Batch& 
         continue;
       }
       SDL_RenderSetClipRect(renderer, &part);
-      drawTriangles(list, batch, i, 6);
+      drawTriangles(list, batch, i, 6, false);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
-    waiting = i + 6;
-    i += 3;
+    i += 6;
+    runStart = i;
   }
-  drawTriangles(list, batch, waiting, batch.indexCount - waiting);
+  drawTriangles(list, batch, runStart, batch.indexCount - runStart, runOpaque);
 }
 
 void AcceleratedDisplay::drawTriangles(const DrawList& list, const DrawList::Batch& batch, int firstIndex,
-                                       int indexCount) {
+                                       int indexCount, bool opaque) {
   if (indexCount <= 0) return;
+  SDL_Texture* texture = pages_[batch.page].get();
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : premultipliedBlend());
   const Vertex& first = list.vertices[batch.firstVertex];
-  SDL_RenderGeometryRaw(renderer_.get(), pages_[batch.page].get(), &first.x, sizeof(Vertex),
+  SDL_RenderGeometryRaw(renderer_.get(), texture, &first.x, sizeof(Vertex),
                         reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.u,
                         sizeof(Vertex), batch.vertexCount, &list.indices[batch.firstIndex + firstIndex],
                         indexCount, sizeof(int));

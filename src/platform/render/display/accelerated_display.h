@@ -13,7 +13,8 @@ class Atlas;
 
 /// Draws through SDL's renderer: a texture for each atlas page and a call for each batch. A large quad that
 /// is opaque in part (the sky, a backdrop's plane) is drawn there without blending, clipped to that part, and
-/// blended only around it: a software driver then need not read what lies below, and drops what it hides.
+/// blended only around it, and a quad that is opaque throughout (a wall's tile) is not blended at all: a
+/// software driver then need not read what lies below, and drops what it hides.
 class AcceleratedDisplay {
  public:
   /// None when the window has no renderer that blends premultiplied colours.
@@ -27,7 +28,8 @@ class AcceleratedDisplay {
  private:
   void takeUploads(Atlas& atlas);
   void drawBatch(const DrawList& list, const DrawList::Batch& batch, const Atlas& atlas);
-  void drawTriangles(const DrawList& list, const DrawList::Batch& batch, int firstIndex, int indexCount);
+  void drawTriangles(const DrawList& list, const DrawList::Batch& batch, int firstIndex, int indexCount,
+                     bool opaque);
 
   SdlOwned<SDL_Renderer> renderer_;
   std::vector<SdlOwned<SDL_Texture>> pages_;

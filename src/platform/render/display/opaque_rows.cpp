@@ -46,27 +46,45 @@ void OpaqueRows::note(const Atlas::Upload& upload) {
                    upload.y, upload.y + bitmap.height});
 }
 
-PixelRect OpaqueRows::coveredBy(int page, Atlas::Page size, const Vertex& a, const Vertex& b, const Vertex& c,
-                                const Vertex& d, PixelRect screen) const {
-  if (static_cast<size_t>(page) >= pages_.size()) return {};
+const OpaqueRows::Area* OpaqueRows::under(int page, Atlas::Page size, const Vertex& a, const Vertex& b,
+                                          const Vertex& c, const Vertex& d, Footprint& footprint) const {
+  if (static_cast<size_t>(page) >= pages_.size()) return nullptr;
   // Upright, with u along x and v along y, in one opaque tint.
   if (a.y != b.y || b.x != c.x || c.y != d.y || d.x != a.x || a.v != b.v || c.v != d.v || b.u != c.u ||
       d.u != a.u || a.x == b.x || a.y == d.y || a.u == b.u || a.v == d.v) {
-    return {};
+    return nullptr;
   }
-  if (a.color.a != 255 || !(a.color == b.color && a.color == c.color && a.color == d.color)) return {};
+  if (a.color.a != 255 || !(a.color == b.color && a.color == c.color && a.color == d.color)) return nullptr;
 
-  // The quad's texels, counted in pixels of the page.
-  const float s0 = std::min(a.u, b.u) * size.width, s1 = std::max(a.u, b.u) * size.width;
-  const float t0 = std::min(a.v, d.v) * size.height, t1 = std::max(a.v, d.v) * size.height;
+  footprint = {std::min(a.u, b.u) * size.width, std::min(a.v, d.v) * size.height,
+               std::max(a.u, b.u) * size.width, std::max(a.v, d.v) * size.height};
   const Area* best = nullptr;
   float bestOverlap = 0;
   for (const Area& area : pages_[static_cast<size_t>(page)]) {
-    const float across = std::min<float>(s1, area.x1) - std::max<float>(s0, area.x0);
-    const float down = std::min<float>(t1, area.y1) - std::max<float>(t0, area.y0);
+    const float across = std::min<float>(footprint.s1, area.x1) - std::max<float>(footprint.s0, area.x0);
+    const float down = std::min<float>(footprint.t1, area.y1) - std::max<float>(footprint.t0, area.y0);
     if (across > 0 && down > 0 && across * down > bestOverlap) best = &area, bestOverlap = across * down;
   }
+  return best;
+}
+
+bool OpaqueRows::wholly(int page, Atlas::Page size, const Vertex& a, const Vertex& b, const Vertex& c,
+                        const Vertex& d) const {
+  Footprint footprint;
+  const Area* area = under(page, size, a, b, c, d, footprint);
+  // A sample inside the quad reads at most a texel beyond its footprint; a bitmap's one-texel gutter is where
+  // that texel lies at its edges. A quarter of a texel is left for the rounding.
+  constexpr float kReach = 0.75f;
+  return area && footprint.s0 - kReach >= area->x0 && footprint.s1 + kReach <= area->x1 &&
+         footprint.t0 - kReach >= area->y0 && footprint.t1 + kReach <= area->y1;
+}
+
+PixelRect OpaqueRows::coveredBy(int page, Atlas::Page size, const Vertex& a, const Vertex& b, const Vertex& c,
+                                const Vertex& d, PixelRect screen) const {
+  Footprint footprint;
+  const Area* best = under(page, size, a, b, c, d, footprint);
   if (!best) return {};
+  const auto [s0, t0, s1, t1] = footprint;
 
   // Filtering reads the texels on both sides of a sample: the samples must keep half a texel, and a texel
   // more for the rounding, inside the opaque ones.

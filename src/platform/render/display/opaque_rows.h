@@ -32,6 +32,9 @@ class OpaqueRows {
   /// `page` is its page, `size` that page's in pixels; `screen` bounds the result.
   PixelRect coveredBy(int page, Atlas::Page size, const Vertex& a, const Vertex& b, const Vertex& c,
                       const Vertex& d, PixelRect screen) const;
+  /// Whether every pixel of such a quad is opaque, as a whole tile of a wall is.
+  bool wholly(int page, Atlas::Page size, const Vertex& a, const Vertex& b, const Vertex& c,
+              const Vertex& d) const;
 
  private:
   /// Rows from `y0` to before `y1`, of the bitmap's columns from `x0` to before `x1`, on its page.
@@ -39,6 +42,14 @@ class OpaqueRows {
     int x0, y0, x1, y1;
     int bitmapTop, bitmapBottom;
   };
+
+  /// The quad's texels, counted in pixels of the page.
+  struct Footprint {
+    float s0, t0, s1, t1;
+  };
+  /// The area that most of the upright, opaquely tinted quad's footprint lies in; none if there is none.
+  const Area* under(int page, Atlas::Page size, const Vertex& a, const Vertex& b, const Vertex& c,
+                    const Vertex& d, Footprint& footprint) const;
 
   std::vector<std::vector<Area>> pages_;
 };
