@@ -36,14 +36,21 @@ struct Texels {
         lastX((page.width - 1) * 256 - 1),
         lastY((page.height - 1) * 256 - 1) {}
 
-  /// Filtered at `u`, `v` (0..1 over the page), in steps of a 256th of a pixel.
-  Pixel sample(float u, float v) const {
-    const int x = std::clamp(static_cast<int>(u * across - 127.5f), 0, lastX);
-    const int y = std::clamp(static_cast<int>(v * down - 127.5f), 0, lastY);
+  /// Where `u` and `v` (0..1 over the page) fall, in steps of a 256th of a pixel.
+  int column(float u) const { return std::clamp(static_cast<int>(u * across - 127.5f), 0, lastX); }
+  int row(float v) const { return std::clamp(static_cast<int>(v * down - 127.5f), 0, lastY); }
+
+  /// Filtered at a column and a row.
+  Pixel sample(int x, int y) const {
     const Pixel* corner = pixels + static_cast<ptrdiff_t>(y >> 8) * width + (x >> 8);
     const auto packed = [corner](ptrdiff_t offset) { return std::bit_cast<uint32_t>(corner[offset]); };
-    return std::bit_cast<Pixel>(mixPacked(mixPacked(packed(0), packed(1), x & 255),
-                                          mixPacked(packed(width), packed(width + 1), x & 255), y & 255));
+    const uint32_t topLeft = packed(0), topRight = packed(1), bottomLeft = packed(width),
+                   bottomRight = packed(width + 1);
+    // Flat art is mostly one colour, or none, over four texels; mixing them changes nothing there.
+    if (topLeft == topRight && topLeft == bottomLeft && topLeft == bottomRight)
+      return std::bit_cast<Pixel>(topLeft);
+    return std::bit_cast<Pixel>(mixPacked(mixPacked(topLeft, topRight, x & 255),
+                                          mixPacked(bottomLeft, bottomRight, x & 255), y & 255));
   }
 
   const Pixel* pixels;
@@ -130,11 +137,15 @@ void drawTriangle(Bitmap& frame, Rows rows, const Bitmap& page, std::span<const 
     const bool opaqueTint = tint.a == 255, plain = tint == Pixel{255, 255, 255, 255};
     Pixel* row = &frame.at(0, y);
     const float leftX = left.x, leftU = left.u, leftV = left.v;
+    // Along a row of an upright quad, v stays as it is; the page's row is found once.
+    const bool level = acrossV == 0;
+    const int levelRow = texels.row(leftV);
     drawUncovered(covers, y, firstPixel(left.x, frame.width), firstPixel(right.x, frame.width),
                   [=](int from, int end) {
                     for (int x = from; x < end; ++x) {
                       const float t = (x + 0.5f - leftX) * perPixel;
-                      const Pixel texel = texels.sample(leftU + acrossU * t, leftV + acrossV * t);
+                      const Pixel texel = texels.sample(texels.column(leftU + acrossU * t),
+                                                        level ? levelRow : texels.row(leftV + acrossV * t));
                       if (texel.a == 255 && opaqueTint) {
                         row[x] = plain ? texel
                                        : Pixel{scaleByte(texel.r, tint.r), scaleByte(texel.g, tint.g),
