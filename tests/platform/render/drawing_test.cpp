@@ -1,4 +1,5 @@
 #include "platform/render/camera.h"
+#include "platform/render/display/opaque_rows.h"
 #include "platform/render/display/software_display.h"
 #include "platform/render/paint/atlas.h"
 #include "platform/render/paint/draw_list.h"
@@ -248,6 +249,40 @@ TEST_F(Drawing, TheSoftwareDisplaySkipsOnlyWhatAnOpaqueQuadHides) {
   EXPECT_EQ(rgbOf(display.frame().at(100, 10)), kGreen) << "above the wall's opaque rows";
   EXPECT_EQ(rgbOf(display.frame().at(20, 80)), kRed);
   EXPECT_EQ(rgbOf(display.frame().at(100, 80)), 0x7f0080) << "the blue over the red, not over the green";
+}
+
+// A display leaves out what a quad hides, and draws it unblended, only where its filtered colours are opaque:
+// two texels in from the opaque rows, and a pixel more for the rounding.
+TEST(OpaqueRows, ClaimOnlyThePixelsWhoseSamplesAreOpaque) {
+  constexpr Atlas::Page kPage{128, 128};
+  Bitmap bitmap(66, 66);  // a 64 x 64 picture in its gutter: opaque in its top 33 rows
+  std::fill_n(bitmap.pixels.begin(), 66 * 33, Pixel{10, 20, 30, 255});
+  OpaqueRows rows;
+  rows.note({0, 0, 0, bitmap});
+  // The picture's texels from (1, 1) to (65, texelRows + 1), one to a pixel, from the screen's corner.
+  const auto quad = [&](float texelRows, uint8_t alpha) {
+    const float u0 = 1 / 128.f, u1 = 65 / 128.f, v0 = 1 / 128.f, v1 = (texelRows + 1) / 128.f;
+    const Pixel tint{alpha, alpha, alpha, alpha};
+    return std::array{Vertex{0, 0, u0, v0, tint}, Vertex{64, 0, u1, v0, tint},
+                      Vertex{64, texelRows, u1, v1, tint}, Vertex{0, texelRows, u0, v1, tint}};
+  };
+  const PixelRect screen{0, 0, 200, 200};
+  const auto covered = [&](const std::array<Vertex, 4>& q) {
+    const PixelRect r = rows.coveredBy(0, kPage, q[0], q[1], q[2], q[3], screen);
+    return std::tuple{r.x0, r.y0, r.x1, r.y1};
+  };
+  const auto wholly = [&](const std::array<Vertex, 4>& q) {
+    return rows.wholly(0, kPage, q[0], q[1], q[2], q[3]);
+  };
+
+  EXPECT_EQ(covered(quad(64, 255)), std::tuple(2, 2, 62, 30));
+  EXPECT_FALSE(wholly(quad(64, 255)));
+  EXPECT_TRUE(wholly(quad(31, 255))) << "the rows above the last opaque one, and the gutter above them";
+  EXPECT_FALSE(wholly(quad(32, 255))) << "filtering reads the clear row below";
+  EXPECT_EQ(covered(quad(64, 254)), std::tuple(0, 0, 0, 0)) << "a translucent tint";
+
+  rows.note({0, 0, 0, Bitmap(66, 66)});
+  EXPECT_FALSE(wholly(quad(31, 255))) << "a clear bitmap written over it";
 }
 
 TEST(SoftArt, TakesItsShareOfThePixelsAndIsStretchedBack) {
