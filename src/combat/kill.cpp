@@ -1,8 +1,8 @@
 #include "combat/kill.h"
 
-#include "armoury/keys.h"
-#include "combat/keys.h"
-#include "flow/settings/codes.h"
+#include "keys/armoury.h"
+#include "keys/codes.h"
+#include "keys/combat.h"
 #include "platform/scene/component.h"
 #include "platform/store/preferences.h"
 

@@ -1,7 +1,7 @@
 #include "appearance/profile/showcase.h"
 
-#include "appearance/keys.h"
 #include "appearance/look/dressing.h"
+#include "keys/appearance.h"
 #include "online/backup/restore.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"

@@ -1,14 +1,14 @@
 #include "armoury/loadout/loadout_screen.h"
 
 #include "appearance/armour/weight_panel.h"
-#include "appearance/keys.h"
 #include "armoury/loadout/weapon_kinds.h"
 #include "armoury/loadout/weapon_preview.h"
 #include "armoury/upgrades/upgrade_panel.h"
+#include "keys/appearance.h"
+#include "keys/rewards.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "rewards/keys.h"
 #include "rewards/unlocks/unlock_table.h"
 
 namespace shabgard {

@@ -6,16 +6,16 @@
 #include "hero/controller/hero_controller.h"
 #include "hero/controls/action_cooldowns.h"
 #include "hero/effects/hero_effects.h"
-#include "hero/keys.h"
 #include "hero/shield/shield_button.h"
 #include "hero/stones.h"
+#include "keys/hero.h"
+#include "keys/layers.h"
 #include "platform/animation/animator.h"
 #include "platform/clock/random.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "progression/level/experience.h"
 #include "rewards/challenges/challenge_holder.h"
-#include "world/layers.h"
 
 namespace shabgard {
 namespace {

@@ -1,5 +1,9 @@
 #include "platform/scene/lookup.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "platform/content/node.h"
 #include "platform/scene/world.h"
 
 namespace shabgard {
@@ -33,6 +37,20 @@ Component* findOfKind(const ComponentKind& kind) {
     if (Component* found = findOfType(*type)) return found;
   }
   return nullptr;
+}
+
+bool callFirst(std::string_view typeName, std::string_view operationName,
+               std::initializer_list<std::string_view> arguments) {
+  const ComponentType* type = componentTypes().named(typeName);
+  const Operation* operation = type ? type->operation(operationName) : nullptr;
+  if (!operation)
+    throw std::logic_error(std::string(typeName) + " has no operation " + std::string(operationName));
+  Component* component = findOfType(*type);
+  if (!component) return false;
+  std::vector<Node> texts;
+  for (const std::string_view argument : arguments) texts.emplace_back(std::string(argument));
+  operation->call(*component, texts);
+  return true;
 }
 
 }  // namespace shabgard

@@ -3,6 +3,7 @@
 // Look-ups in the current scene. They see active objects only, kept ones included, and cost the same
 // however large the scene is.
 
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,12 @@ Object* findByName(std::string_view name);
 const std::vector<Component*>& activeOfType(const ComponentType& type);
 Component* findOfType(const ComponentType& type);
 Component* findOfKind(const ComponentKind& kind);
+
+/// Calls an exposed operation of the first active component of the type with that name, as a scene event
+/// would, with the arguments as content texts; false if no such component is active. It is how a subsystem
+/// reaches one above it, whose types it may not include. An unknown type or operation is an error.
+bool callFirst(std::string_view type, std::string_view operation,
+               std::initializer_list<std::string_view> arguments = {});
 
 /// The first component that is a `T`, or none.
 template <class T>

@@ -5,6 +5,8 @@
 #include "combat/kill.h"
 #include "flow/modes/horde/perks.h"
 #include "hero/camera/camera_script.h"
+#include "keys/layers.h"
+#include "keys/world.h"
 #include "platform/audio/sound.h"
 #include "world/enemies/attack_boxes.h"
 #include "world/enemies/corpse.h"
@@ -14,8 +16,6 @@
 #include "world/enemies/spoils.h"
 #include "world/enemies/strike.h"
 #include "world/hazards/blasts.h"
-#include "world/keys.h"
-#include "world/layers.h"
 
 namespace shabgard {
 namespace {

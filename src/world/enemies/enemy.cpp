@@ -5,7 +5,8 @@
 #include <algorithm>
 
 #include "flow/modes/horde/perks.h"
-#include "flow/settings/codes.h"
+#include "keys/codes.h"
+#include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/clock/game_time.h"
@@ -15,7 +16,6 @@
 #include "world/enemies/crowd.h"
 #include "world/enemies/damage_number.h"
 #include "world/enemies/difficulty.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {
