@@ -1,8 +1,8 @@
 #include "appearance/profile/showcase.h"
 
-#include "appearance/look/dressing.h"
 #include "keys/appearance.h"
 #include "online/backup/restore.h"
+#include "platform/render/sprite.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
 

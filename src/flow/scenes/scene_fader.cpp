@@ -2,6 +2,7 @@
 
 #include "flow/scenes/loading_screen.h"
 #include "flow/scenes/save_notice.h"
+#include "hero/spawn/checkpoint_holder.h"
 #include "keys/flow.h"
 #include "keys/progression.h"
 #include "keys/scenes.h"
@@ -10,7 +11,6 @@
 #include "platform/scene/scenes.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
-#include "world/checkpoints/checkpoint_holder.h"
 
 namespace shabgard {
 

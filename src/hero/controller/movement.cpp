@@ -14,7 +14,7 @@
 #include "platform/clock/random.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
-#include "progression/level/experience.h"
+#include "platform/scene/lookup.h"
 #include "rewards/challenges/challenge_holder.h"
 
 namespace shabgard {
@@ -116,7 +116,7 @@ void playermovement::dashToward(float direction) {
   if (facing() != 0) animator->setTrigger(facing() == direction ? "dodge" : "dodgeback");
   dasheffect.spawnAt(dashplace)->setScale({direction, 1});
 
-  if (auto* experience = find<levelsystem>()) experience->levelupdash();
+  callFirst("levelsystem", "levelupdash");
   prefs().add(keys::dashes);
   prefs().add(keys::eventDashes);
   judgeDailyChallenges();

@@ -53,4 +53,13 @@ bool callFirst(std::string_view typeName, std::string_view operationName,
   return true;
 }
 
+const void* fieldOfFirst(std::string_view typeName, std::string_view fieldName, const FieldType& fieldType) {
+  const ComponentType* type = componentTypes().named(typeName);
+  const Field* field = type ? type->field(fieldName) : nullptr;
+  if (!field || field->type != &fieldType)
+    throw std::logic_error(std::string(typeName) + " has no such field " + std::string(fieldName));
+  Component* component = findOfType(*type);
+  return component ? field->address(*component) : nullptr;
+}
+
 }  // namespace shabgard

@@ -27,6 +27,10 @@ Component* findOfKind(const ComponentKind& kind);
 bool callFirst(std::string_view type, std::string_view operation,
                std::initializer_list<std::string_view> arguments = {});
 
+/// The field of the first active component of the type with that name, if one is active; `readFirst` in
+/// registration.h reads it. An unknown type or field, or a field of another type, is an error.
+const void* fieldOfFirst(std::string_view type, std::string_view field, const FieldType& fieldType);
+
 /// The first component that is a `T`, or none.
 template <class T>
 T* find() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "combat/kill.h"
-#include "flow/modes/horde/perks.h"
 #include "hero/camera/camera_script.h"
 #include "keys/layers.h"
 #include "keys/world.h"
@@ -41,8 +40,7 @@ void EnemyBase::fitDifficulty() {
 void EnemyBase::joinHorde() {
   Enemy::joinHorde();
   if (auto* strike = object().getInChildren<Enemytrap>()) {
-    if (const auto* perks = find<GOODPERK_HORDE>())
-      strike->attackdamage += static_cast<float>(Cyborg == "t" ? perks->cyborgdmg : perks->humandmg);
+    strike->attackdamage += static_cast<float>(hordeBuff("dmg"));
     strike->attackdamage = std::min(strike->attackdamage, kTopHordeStrike);
   }
 }
