@@ -55,6 +55,7 @@ TEST_F(ByName, ReachesTheFirstActiveComponentOnlyAndRefusesUnknownNames) {
   place("{name: Perks, GOODPERK_HORDE: {humanheal: 3, Fl: Flame}, children: [{name: Flame}]}");
   frames(1);
   EXPECT_EQ(readFirst<int>("GOODPERK_HORDE", "humanheal"), 3);
+  EXPECT_EQ(readField<int>(*findFirst("GOODPERK_HORDE"), "humanheal"), 3);
   EXPECT_TRUE(callFirst("GOODPERK_HORDE", "FlameDis"));
   EXPECT_FALSE(findByName("Flame")) << "the operation ran";
 

@@ -147,6 +147,12 @@ std::optional<T> readFirst(std::string_view type, std::string_view field) {
   return value ? std::optional<T>(*static_cast<const T*>(value)) : std::nullopt;
 }
 
+/// The same of a component whose type is known by its name alone.
+template <class T>
+const T& readField(Component& component, std::string_view field) {
+  return *static_cast<const T*>(fieldOf(component, field, registration::kFieldType<T>));
+}
+
 template <class T>
 ComponentType& ComponentTypes::add(std::string_view name) {
   using Inherited = void (Component::*)();
