@@ -13,8 +13,8 @@ class size_change : public Component {
  public:
   Ref<Component> getinfo;  ///< The account's restore component (`getuserinfo`), which holds the titles.
   int a = 0;               ///< The background shown.
-  List<Picture> back;        ///< The backgrounds,
-  Ref<Sprite> backbase;      ///< and their place.
+  List<Picture> back;      ///< The backgrounds,
+  Ref<Sprite> backbase;    ///< and their place.
   Ref<Object> banner;
   Ref<Object> pl;  ///< The hero preview.
   Ref<Text> nicknameshowcase;
