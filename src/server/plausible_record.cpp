@@ -24,7 +24,7 @@ void checkPlausible(const std::optional<protocol::Record>& last, const SecondsSi
   if (last && next.number(keys::prestige) < last->number(keys::prestige)) implausible("prestige fell");
   for (size_t board = 0; board < kScoreBounds.size(); ++board) {
     const ScoreBound& bound = kScoreBounds[board];
-    const std::string counter(bound.counter.name());
+    const std::string& counter = protocol::numberField(bound.counter).name;
     const int64_t now = next.number(bound.counter);
     if (!last) {
       if (now > bound.firstAtMost) implausible(counter + " starts too high");

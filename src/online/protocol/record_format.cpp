@@ -162,9 +162,8 @@ size_t numberIndex(std::string_view name) {
   return fieldWhere([&](const RecordField& field) { return !field.isList && field.name == name; }).index;
 }
 
-size_t numberIndex(const IntKey& key) {
-  return fieldWhere([&](const RecordField& field) { return !field.isList && field.keys[0] == key.name(); })
-      .index;
+const RecordField& numberField(const IntKey& key) {
+  return fieldWhere([&](const RecordField& field) { return !field.isList && field.keys[0] == key.name(); });
 }
 
 std::string Record::numbersText() const {

@@ -29,8 +29,9 @@ const std::vector<RecordField>& recordFields();
 const RecordField& listField(size_t list);
 /// The place among the numbers of the field with this form name.
 size_t numberIndex(std::string_view name);
-/// The place among the numbers of the field that carries this key.
-size_t numberIndex(const IntKey& key);
+/// The number field that carries this key.
+const RecordField& numberField(const IntKey& key);
+inline size_t numberIndex(const IntKey& key) { return numberField(key).index; }
 
 /// The values of one record.
 struct Record {
