@@ -7,7 +7,6 @@
 #include "appearance/profile/showcase.h"
 #include "appearance/profile/titles_and_banners.h"
 #include "appearance/tab_bar.h"
-#include "online/backup/restore.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/scene/registration.h"

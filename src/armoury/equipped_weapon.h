@@ -1,7 +1,7 @@
 #pragma once
 
-#include "armoury/keys.h"
 #include "armoury/weapon_stats.h"
+#include "keys/armoury.h"
 #include "platform/store/preferences.h"
 
 namespace shabgard {

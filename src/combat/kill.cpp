@@ -1,31 +1,16 @@
 #include "combat/kill.h"
 
-#include "armoury/keys.h"
-#include "combat/keys.h"
-#include "flow/settings/codes.h"
+#include "keys/armoury.h"
+#include "keys/codes.h"
+#include "keys/combat.h"
 #include "platform/scene/component.h"
+#include "platform/scene/registration.h"
 #include "platform/store/preferences.h"
 
 namespace shabgard {
 namespace {
 
 // The game above this layer is reached as content reaches it: by the names of its types and operations.
-
-/// The scene's component of the type of that name, if it has one.
-Component* inScene(std::string_view typeName) {
-  const ComponentType* type = componentTypes().named(typeName);
-  return type ? findOfType(*type) : nullptr;
-}
-
-void call(Component* component, std::string_view operation) {
-  if (!component) return;
-  if (const Operation* known = component->componentType().operation(operation)) known->call(*component);
-}
-
-std::string fieldOf(Component* component, std::string_view name) {
-  const Field* field = component ? component->componentType().field(name) : nullptr;
-  return field && field->type->toText ? field->type->toText(field->address(*component)) : std::string();
-}
 
 struct Gain {
   std::string_view difficulty;
@@ -48,17 +33,19 @@ void count(const IntKey& counter) {
 }
 
 void payExperience(const Kill& kill) {
-  Component* bar = inScene("levelsystem");
-  if (kill.experience == Experience::Plain) return call(bar, kPlainGain);
-  if (fieldOf(inScene("playermovement"), "PLNAME") != kEarningHero) return;
+  if (kill.experience == Experience::Plain) {
+    callFirst("levelsystem", kPlainGain);
+    return;
+  }
+  if (readFirst<std::string>("playermovement", "PLNAME") != kEarningHero) return;
   if (kill.horde) {
-    call(bar, kPlainGain);
+    callFirst("levelsystem", kPlainGain);
     prefs().add(keys::hordeKills);
     if (inRushHorde()) prefs().add(keys::eventRushKills);
     return;
   }
   for (const Gain& gain : kGains) {
-    if (difficultyIs(gain.difficulty)) call(bar, gain.operation);
+    if (difficultyIs(gain.difficulty)) callFirst("levelsystem", gain.operation);
   }
   if (difficultyIs(codes::kExtreme)) {
     prefs().add(keys::extremeKills);
@@ -85,7 +72,7 @@ void recordKill(const Kill& kill) {
     if (kill.gunEvent) prefs().add(IntKey{kill.gun.name(), "_event4"});
   }
 
-  if (kill.coins) call(inScene("CoinManager"), kill.horde ? "ADDCoinSurv" : "ADDCoin");
+  if (kill.coins) callFirst("CoinManager", kill.horde ? "ADDCoinSurv" : "ADDCoin");
   if (kill.horde) {
     if (kill.body) kill.body->send("Point_Add");
     prefs().add(keys::hordeDeaths);
@@ -97,8 +84,8 @@ void recordKill(const Kill& kill) {
   if (kill.farjamSign.name() == keys::farjamKills.name()) prefs().add(keys::eventFarjamKills);
 
   if (kill.judged) {
-    call(inScene("Quest_track"), "OnstartQuestKill");
-    call(inScene("Challenge"), "CHALLENGECOUNT");
+    callFirst("Quest_track", "OnstartQuestKill");
+    callFirst("Challenge", "CHALLENGECOUNT");
   }
 }
 

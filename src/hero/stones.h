@@ -1,7 +1,7 @@
 #pragma once
 
+#include "keys/progression.h"
 #include "platform/store/preferences.h"
-#include "progression/keys.h"
 
 namespace shabgard {
 

@@ -18,24 +18,24 @@ void checkPlausible(const std::optional<protocol::Record>& last, const SecondsSi
     const int opens = next.numbers[field.index];
     if (opens < 0 || opens > kMostChestOpens) implausible(field.name + " is out of range");
   }
-  if (next.number("levelup") > kTopHeroLevel) implausible("levelup is above the top level");
+  if (next.number(keys::heroLevel) > kTopHeroLevel) implausible("levelup is above the top level");
 
-  const bool newRank = last && next.number("prestige") > last->number("prestige");
-  if (last && next.number("prestige") < last->number("prestige")) implausible("prestige fell");
+  const bool newRank = last && next.number(keys::prestige) > last->number(keys::prestige);
+  if (last && next.number(keys::prestige) < last->number(keys::prestige)) implausible("prestige fell");
   for (size_t board = 0; board < kScoreBounds.size(); ++board) {
     const ScoreBound& bound = kScoreBounds[board];
-    const int64_t now = next.number(bound.field);
+    const std::string& counter = protocol::numberField(bound.counter).name;
+    const int64_t now = next.number(bound.counter);
     if (!last) {
-      if (now > bound.firstAtMost) implausible(std::string(bound.field) + " starts too high");
+      if (now > bound.firstAtMost) implausible(counter + " starts too high");
       continue;
     }
     const bool reset = newRank && board == 1;  // a new prestige rank starts the hero level again
-    const int64_t before = reset ? 0 : last->number(bound.field);
-    if (now < before) implausible(std::string(bound.field) + " fell");
+    const int64_t before = reset ? 0 : last->number(bound.counter);
+    if (now < before) implausible(counter + " fell");
     const double reachable =
         static_cast<double>(bound.burst) + bound.perSecond * static_cast<double>(since[board]);
-    if (static_cast<double>(now - before) > reachable)
-      implausible(std::string(bound.field) + " rose too fast");
+    if (static_cast<double>(now - before) > reachable) implausible(counter + " rose too fast");
   }
 }
 

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "keys/flow.h"
+#include "keys/progression.h"
+#include "keys/rewards.h"
+#include "keys/world.h"
 #include "online/protocol/record_format.h"
 
 namespace shabgard::server {
@@ -12,18 +16,18 @@ namespace shabgard::server {
 /// it last rose. A first record may start anywhere up to `firstAtMost`, the most that long play can reach
 /// before an account is made.
 struct ScoreBound {
-  const char* field;
+  IntKey counter;
   double perSecond;
   int64_t burst, firstAtMost;
 };
 
 /// In the order of the leaderboards: kills, hero level, challenges, horde score, rush score.
 inline constexpr std::array<ScoreBound, 5> kScoreBounds = {{
-    {"endeadcount", 5, 50, 200'000},
-    {"levelup", 0.2, 5, 150},
-    {"chal_done", 1.0 / 30, 3, 5'000},
-    {"highscore", 1, 10, 10'000},
-    {"season_global", 1, 10, 10'000},
+    {keys::kills, 5, 50, 200'000},
+    {keys::heroLevel, 0.2, 5, 150},
+    {keys::challengesDone, 1.0 / 30, 3, 5'000},
+    {keys::bestScore, 1, 10, 10'000},
+    {keys::bestRushScore, 1, 10, 10'000},
 }};
 inline constexpr int kTopHeroLevel = 150;
 /// A chest's open counter never passes the number of its slots; this leaves room to spare.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "keys/progression.h"
 #include "online/protocol/plain_text.h"
 #include "server/account_name.h"
 
@@ -77,7 +78,7 @@ Record PostedForm::record() const {
       record.numbers[field.index] = *number;
     }
   }
-  if (record.number(kLevelField) < 1) malformed("levelup is below 1");  // It would read back as "no record".
+  if (record.number(keys::heroLevel) < 1) malformed("levelup is below 1");  // It would read back as "no record".
   return record;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "keys/appearance.h"
+#include "keys/progression.h"
 #include "online/protocol/plain_text.h"
 #include "server/database.h"
 #include "server/plausible_record.h"
@@ -16,7 +18,7 @@ constexpr int kBoardLength = 50;
 /// For a record stored before the server kept the times at which its counters rose.
 constexpr int64_t kUnknownRise = 24 * 60 * 60;
 
-const char* rankedField(size_t board) { return kScoreBounds[board].field; }
+const IntKey& rankedCounter(size_t board) { return kScoreBounds[board].counter; }
 
 int64_t secondsNow() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -32,10 +34,12 @@ Record recordOf(const Database::Row& row) {
 }
 
 std::string boardRow(const std::string& name, const Record& record, size_t board) {
-  const auto number = [&](const char* field) { return std::to_string(record.number(field)); };
-  return join({name, number(rankedField(board)), number(kTitleField), number(kBannerField), number("skin_cl"),
-               number("hair"), record.lists[kBundleList], number("rish"), number("eye"), number("abro"),
-               number("nose"), number("gosh"), number("helmet"), number("tatto"), number("prestige")},
+  using namespace keys;
+  const auto number = [&](const IntKey& key) { return std::to_string(record.number(key)); };
+  return join({name, number(rankedCounter(board)), number(playerTitle), number(profileBanner),
+               number(skinTone), number(hair.chosen), record.lists[kBundleList], number(beard.chosen),
+               number(eyes.chosen), number(brows.chosen), number(nose.chosen), number(ears.chosen),
+               number(helmet.model()), number(tattoo.chosen), number(prestige)},
               kFieldSeparator);
 }
 
@@ -68,7 +72,7 @@ void Records::store(const std::string& name, const Record& record) {
   }
   checkPlausible(last, since, record);
 
-  const auto score = [&](size_t board) { return record.number(rankedField(board)); };
+  const auto score = [&](size_t board) { return record.number(rankedCounter(board)); };
   const auto& lists = record.lists;
   database_.run(
       "INSERT INTO records VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11) ON CONFLICT DO UPDATE SET "
@@ -77,7 +81,7 @@ void Records::store(const std::string& name, const Record& record) {
       {name, record.numbersText(), lists[kChestList], lists[kPackList], lists[kBundleList],
        lists[kSeasonalList], score(0), score(1), score(2), score(3), score(4)});
   for (size_t board = 0; board < kScoreBounds.size(); ++board) {
-    if (last && last->number(rankedField(board)) == score(board)) continue;
+    if (last && last->number(rankedCounter(board)) == score(board)) continue;
     database_.run("INSERT OR REPLACE INTO score_rises VALUES (?, ?, ?)",
                   {name, static_cast<int64_t>(board), now});
   }

@@ -1,5 +1,5 @@
+#include "keys/layers.h"
 #include "platform/scene/component_type.h"
-#include "world/layers.h"
 
 namespace shabgard {
 

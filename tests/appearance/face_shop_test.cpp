@@ -3,15 +3,15 @@
 #include "appearance/tab_bar.h"
 #include "platform/animation/animator.h"
 
-#include "appearance/keys.h"
 #include "appearance/look/look_applier.h"
 #include "appearance/profile/showcase.h"
 #include "appearance/profile/titles_and_banners.h"
+#include "keys/appearance.h"
+#include "keys/rewards.h"
 #include "platform/render/sprite.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "rewards/keys.h"
 #include "support/game_test.h"
 
 namespace shabgard {

@@ -1,7 +1,7 @@
 #include "appearance/look/look_applier.h"
 
-#include "appearance/keys.h"
 #include "appearance/look/color_button.h"
+#include "keys/appearance.h"
 #include "platform/store/preferences.h"
 #include "support/game_test.h"
 

@@ -1,7 +1,7 @@
 // The quest hero is dressed by taps in the profile showcase, and his side missions are played in that skin.
 
-#include "appearance/keys.h"
 #include "hero/controller/walker.h"
+#include "keys/appearance.h"
 #include "platform/render/sprite.h"
 #include "platform/store/preferences.h"
 #include "support/game_test.h"

@@ -1,7 +1,7 @@
 #include "appearance/armour/armour_screen.h"
 #include "appearance/armour/weight_panel.h"
-#include "appearance/keys.h"
-#include "hero/keys.h"
+#include "keys/appearance.h"
+#include "keys/hero.h"
 #include "platform/store/preferences.h"
 #include "support/game_test.h"
 

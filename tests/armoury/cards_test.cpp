@@ -1,6 +1,6 @@
-#include "armoury/keys.h"
 #include "armoury/older_set/melee_cards.h"
 #include "armoury/older_set/secondary_card.h"
+#include "keys/armoury.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

@@ -1,14 +1,14 @@
 #include "armoury/loadout/loadout_screen.h"
 
-#include "appearance/keys.h"
 #include "appearance/look/color_button.h"
-#include "armoury/keys.h"
 #include "armoury/loadout/weapon_preview.h"
+#include "keys/appearance.h"
+#include "keys/armoury.h"
+#include "keys/rewards.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "rewards/keys.h"
 #include "support/game_test.h"
 
 namespace shabgard {

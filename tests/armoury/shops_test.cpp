@@ -1,10 +1,10 @@
 #include "armoury/forge/forge.h"
-#include "armoury/keys.h"
 #include "armoury/older_set/gun_select.h"
 #include "armoury/older_set/gun_shop.h"
+#include "keys/armoury.h"
+#include "keys/rewards.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
-#include "rewards/keys.h"
 #include "support/game_test.h"
 
 namespace shabgard {

@@ -1,9 +1,9 @@
 #include "armoury/upgrades/upgrade_panel.h"
 
-#include "armoury/keys.h"
+#include "keys/armoury.h"
+#include "keys/rewards.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
-#include "rewards/keys.h"
 #include "support/game_test.h"
 
 namespace shabgard {

@@ -1,13 +1,13 @@
 #include "flow/campaign/level_choice.h"
 #include "flow/campaign/level_map.h"
-#include "flow/settings/codes.h"
 #include "flow/settings/difficulty.h"
+#include "keys/codes.h"
+#include "keys/progression.h"
 #include "platform/content/table.h"
 #include "platform/core/strings.h"
 #include "platform/scene/lookup.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
-#include "progression/keys.h"
 #include "support/game_test.h"
 
 namespace shabgard {

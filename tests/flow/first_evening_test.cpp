@@ -1,11 +1,11 @@
 // A new player's first evening with the game, with nothing but taps and the stick, and a hero who can die.
 
 #include "hero/controller/hero_controller.h"
+#include "keys/progression.h"
+#include "keys/rewards.h"
 #include "platform/clock/game_time.h"
 #include "platform/core/strings.h"
 #include "platform/store/preferences.h"
-#include "progression/keys.h"
-#include "rewards/keys.h"
 #include "support/game_test.h"
 #include "world/enemies/enemy.h"
 

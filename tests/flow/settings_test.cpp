@@ -1,5 +1,5 @@
-#include "flow/settings/codes.h"
 #include "flow/settings/highlight.h"
+#include "keys/codes.h"
 #include "platform/core/strings.h"
 #include "platform/render/particles.h"
 #include "platform/ui/image.h"

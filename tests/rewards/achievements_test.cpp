@@ -1,17 +1,17 @@
 #include <string>
 #include <vector>
 
-#include "flow/keys.h"
+#include "keys/flow.h"
+#include "keys/progression.h"
+#include "keys/rewards.h"
+#include "keys/world.h"
 #include "platform/core/strings.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
-#include "progression/keys.h"
 #include "rewards/achievements/achievement_log.h"
 #include "rewards/achievements/gem_achievements.h"
 #include "rewards/achievements/quest_tracker.h"
-#include "rewards/keys.h"
 #include "support/game_test.h"
-#include "world/keys.h"
 
 namespace shabgard {
 

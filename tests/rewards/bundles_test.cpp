@@ -1,11 +1,11 @@
 #include <set>
 #include <string>
 
-#include "flow/keys.h"
+#include "keys/flow.h"
+#include "keys/rewards.h"
 #include "platform/core/strings.h"
 #include "platform/store/preferences.h"
 #include "rewards/bundles/bundle_shop.h"
-#include "rewards/keys.h"
 #include "support/game_test.h"
 
 namespace shabgard {

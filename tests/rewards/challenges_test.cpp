@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "keys/rewards.h"
+#include "keys/world.h"
 #include "platform/clock/wall_clock.h"
 #include "platform/core/strings.h"
 #include "platform/store/preferences.h"
@@ -11,10 +13,8 @@
 #include "rewards/challenges/catalogue.h"
 #include "rewards/challenges/challenge_holder.h"
 #include "rewards/challenges/daily_panel.h"
-#include "rewards/keys.h"
 #include "support/game_test.h"
 #include "world/enemies/enemy.h"
-#include "world/keys.h"
 #include "world/level_test.h"
 
 namespace shabgard {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "appearance/look/color_button.h"
-#include "armoury/keys.h"
 #include "armoury/loadout/loadout_screen.h"
 #include "armoury/loadout/weapon_kinds.h"
+#include "keys/armoury.h"
 #include "platform/content/files.h"
 #include "platform/content/table.h"
 #include "platform/render/sprite.h"

@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "keys/rewards.h"
 #include "platform/content/table.h"
 #include "platform/core/strings.h"
 #include "platform/store/preferences.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/text.h"
 #include "rewards/chests/chest_rewards.h"
 #include "rewards/chests/chest_shop.h"
-#include "rewards/keys.h"
 #include "support/game_test.h"
 
 namespace shabgard {

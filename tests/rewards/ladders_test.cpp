@@ -1,13 +1,13 @@
 #include <string>
 
-#include "flow/keys.h"
+#include "keys/flow.h"
+#include "keys/rewards.h"
 #include "platform/clock/wall_clock.h"
 #include "platform/core/strings.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "rewards/keys.h"
 #include "rewards/ladders/daily_reward.h"
 #include "rewards/ladders/event_track.h"
 #include "rewards/ladders/horde_track.h"

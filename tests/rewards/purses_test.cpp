@@ -1,8 +1,8 @@
 #include <set>
 
+#include "keys/progression.h"
+#include "keys/rewards.h"
 #include "platform/store/preferences.h"
-#include "progression/keys.h"
-#include "rewards/keys.h"
 #include "rewards/purses/coin_manager.h"
 #include "rewards/purses/spending.h"
 #include "support/game_test.h"

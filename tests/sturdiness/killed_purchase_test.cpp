@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "drive/driver.h"
+#include "keys/rewards.h"
 #include "platform/clock/random.h"
 #include "platform/store/preferences.h"
 #include "rewards/achievements/quest_tracker.h"
-#include "rewards/keys.h"
 #include "sturdiness/wander.h"
 
 namespace shabgard {

@@ -4,12 +4,12 @@
 #include <sstream>
 
 #include "drive/controls.h"
+#include "keys/rewards.h"
 #include "platform/input/input.h"
 #include "platform/scene/lookup.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
 #include "platform/store/preferences.h"
-#include "rewards/keys.h"
 
 namespace shabgard {
 namespace {

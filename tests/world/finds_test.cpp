@@ -1,5 +1,5 @@
+#include "keys/world.h"
 #include "platform/store/preferences.h"
-#include "world/keys.h"
 #include "world/level_test.h"
 
 namespace shabgard {

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "keys/layers.h"
 #include "platform/content/files.h"
 #include "platform/scene/layers.h"
-#include "world/layers.h"
 
 namespace shabgard {
 namespace {

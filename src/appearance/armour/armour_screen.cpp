@@ -2,12 +2,12 @@
 
 #include "appearance/armour/armour_models.h"
 #include "appearance/armour/weight_panel.h"
-#include "appearance/keys.h"
 #include "appearance/look/look_applier.h"
+#include "keys/appearance.h"
+#include "keys/rewards.h"
 #include "platform/content/table.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
-#include "rewards/keys.h"
 #include "rewards/unlocks/unlock_table.h"
 
 namespace shabgard {

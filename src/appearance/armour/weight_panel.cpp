@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "appearance/keys.h"
-#include "armoury/keys.h"
-#include "hero/keys.h"
+#include "keys/appearance.h"
+#include "keys/armoury.h"
+#include "keys/hero.h"
+#include "keys/progression.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "progression/keys.h"
 
 namespace shabgard {
 namespace {

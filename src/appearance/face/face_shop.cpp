@@ -1,8 +1,8 @@
 #include "appearance/face/face_shop.h"
 
 #include "appearance/look/look_applier.h"
+#include "keys/rewards.h"
 #include "platform/store/preferences.h"
-#include "rewards/keys.h"
 #include "rewards/unlocks/unlock_table.h"
 
 namespace shabgard {

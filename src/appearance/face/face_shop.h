@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appearance/keys.h"
+#include "keys/appearance.h"
 #include "rewards/shop/selection_labels.h"
 #include "rewards/shop/store_main.h"
 

@@ -1,9 +1,9 @@
 #include "appearance/look/look_applier.h"
 
-#include "appearance/keys.h"
-#include "appearance/look/dressing.h"
 #include "appearance/look/palette.h"
-#include "armoury/keys.h"
+#include "keys/appearance.h"
+#include "keys/armoury.h"
+#include "platform/render/sprite.h"
 #include "platform/store/preferences.h"
 
 namespace shabgard {

@@ -1,8 +1,8 @@
 #include "appearance/profile/hero_choice.h"
 
-#include "appearance/keys.h"
 #include "hero/spawn/spawner.h"
-#include "hero/tags.h"
+#include "keys/appearance.h"
+#include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/core/strings.h"
 #include "platform/store/preferences.h"

@@ -1,8 +1,8 @@
 #include "appearance/profile/showcase.h"
 
-#include "appearance/keys.h"
-#include "appearance/look/dressing.h"
-#include "online/backup/restore.h"
+#include "keys/appearance.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/registration.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
 
@@ -16,7 +16,8 @@ constexpr Vec2 kBigBanner{183, 186}, kSmallBanner{103, 106};
 
 }  // namespace
 
-void size_change::start() { getinfo = find<getuserinfo>(); }
+// The account lies above the look, so its component is known here by its name alone.
+void size_change::start() { getinfo = findFirst("getuserinfo"); }
 
 void size_change::BIGGER() { pl->setLocalPose(kNearPlace, 0, kNearScale); }
 void size_change::Smaller() { pl->setLocalPose(kFarPlace, 0, kFarScale); }
@@ -25,7 +26,9 @@ void size_change::banner_SMALL() { banner->setScale(kSmallBanner); }
 
 void size_change::nickname_Set() {
   const int title = prefs().get(keys::playerTitle);
-  if (getinfo && getinfo->nick1.has(title)) nicknameshowcase->setText(getinfo->nick1[title]);
+  if (!getinfo) return;
+  const auto& titles = readField<List<std::string>>(*getinfo, "nick1");
+  if (titles.has(title)) nicknameshowcase->setText(titles[title]);
 }
 
 void size_change::BackgroundChange() {

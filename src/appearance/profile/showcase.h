@@ -5,17 +5,16 @@
 
 namespace shabgard {
 
-class getuserinfo;
 class Sprite;
 class Text;
 
 /// The profile showcase: the hero and his banner in two sizes, his title, and a choice of backgrounds.
 class size_change : public Component {
  public:
-  Ref<getuserinfo> getinfo;  ///< Holds the titles.
-  int a = 0;                 ///< The background shown.
-  List<Picture> back;        ///< The backgrounds,
-  Ref<Sprite> backbase;      ///< and their place.
+  Ref<Component> getinfo;  ///< The account's restore component (`getuserinfo`), which holds the titles.
+  int a = 0;               ///< The background shown.
+  List<Picture> back;      ///< The backgrounds,
+  Ref<Sprite> backbase;    ///< and their place.
   Ref<Object> banner;
   Ref<Object> pl;  ///< The hero preview.
   Ref<Text> nicknameshowcase;

@@ -1,6 +1,6 @@
 #include "appearance/profile/titles_and_banners.h"
 
-#include "appearance/keys.h"
+#include "keys/appearance.h"
 #include "platform/render/sprite.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"

@@ -1,10 +1,10 @@
 #include "armoury/forge/forge.h"
 
-#include "armoury/keys.h"
+#include "keys/armoury.h"
+#include "keys/rewards.h"
 #include "platform/audio/sound.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
-#include "rewards/keys.h"
 #include "rewards/purses/spending.h"
 
 namespace shabgard {

@@ -1,14 +1,14 @@
 #include "armoury/loadout/loadout_screen.h"
 
-#include "appearance/armour/weight_panel.h"
-#include "appearance/keys.h"
 #include "armoury/loadout/weapon_kinds.h"
 #include "armoury/loadout/weapon_preview.h"
 #include "armoury/upgrades/upgrade_panel.h"
+#include "keys/appearance.h"
+#include "keys/rewards.h"
+#include "platform/scene/lookup.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "rewards/keys.h"
 #include "rewards/unlocks/unlock_table.h"
 
 namespace shabgard {
@@ -67,7 +67,7 @@ void Weapon_Custom::chooseModel(WeaponKind kind, int model) {
 void Weapon_Custom::chooseRarity(WeaponKind kind, int rarity) {
   prefs().set(keys::weaponRarity(kind), rarity);
   refresh(kind);
-  reweighEquipment();
+  callFirst("Armor_Vazn", "onstart");  // the weight panel, if the scene has one, stores the stats anew
 }
 
 void Weapon_Custom::refresh(WeaponKind kind) {

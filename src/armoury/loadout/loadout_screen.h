@@ -1,6 +1,6 @@
 #pragma once
 
-#include "armoury/keys.h"
+#include "keys/armoury.h"
 #include "rewards/shop/selection_labels.h"
 #include "rewards/shop/store_main.h"
 

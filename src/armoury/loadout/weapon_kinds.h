@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "armoury/keys.h"
 #include "armoury/ladder.h"
+#include "keys/armoury.h"
 
 namespace shabgard {
 

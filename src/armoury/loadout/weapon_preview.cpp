@@ -1,6 +1,6 @@
 #include "armoury/loadout/weapon_preview.h"
 
-#include "armoury/keys.h"
+#include "keys/armoury.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 

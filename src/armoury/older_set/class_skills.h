@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "armoury/keys.h"
+#include "keys/armoury.h"
 #include "platform/store/preferences.h"
 
 namespace shabgard {

@@ -1,6 +1,6 @@
 #include "armoury/older_set/gun_select.h"
 
-#include "armoury/keys.h"
+#include "keys/armoury.h"
 #include "platform/store/preferences.h"
 #include "rewards/shop/selection_labels.h"
 

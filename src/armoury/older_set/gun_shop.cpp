@@ -1,8 +1,8 @@
 #include "armoury/older_set/gun_shop.h"
 
-#include "armoury/keys.h"
+#include "keys/armoury.h"
+#include "keys/rewards.h"
 #include "platform/store/preferences.h"
-#include "rewards/keys.h"
 
 namespace shabgard {
 namespace {

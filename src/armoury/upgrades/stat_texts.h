@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "armoury/keys.h"
 #include "armoury/ladder.h"
+#include "keys/armoury.h"
 
 namespace shabgard {
 

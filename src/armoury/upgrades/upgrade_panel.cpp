@@ -2,9 +2,9 @@
 
 #include "armoury/upgrades/stat_texts.h"
 #include "armoury/weapon_stats.h"
+#include "keys/rewards.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
-#include "rewards/keys.h"
 #include "rewards/purses/spending.h"
 
 namespace shabgard {

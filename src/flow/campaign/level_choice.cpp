@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "flow/keys.h"
 #include "flow/scenes/scene_fader.h"
-#include "flow/scenes/scene_names.h"
+#include "keys/flow.h"
+#include "keys/progression.h"
+#include "keys/scenes.h"
 #include "platform/core/strings.h"
 #include "platform/scene/scenes.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/button.h"
-#include "progression/keys.h"
 
 namespace shabgard {
 

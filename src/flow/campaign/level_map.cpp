@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "flow/settings/codes.h"
 #include "flow/settings/highlight.h"
+#include "keys/codes.h"
+#include "keys/rewards.h"
 #include "platform/content/table.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/scroll.h"
-#include "rewards/keys.h"
 #include "rewards/purses/spending.h"
 
 namespace shabgard {

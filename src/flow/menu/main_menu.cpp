@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "flow/keys.h"
 #include "flow/scenes/scene_fader.h"
+#include "keys/flow.h"
 #include "platform/audio/sound.h"
 #include "platform/input/input.h"
 #include "platform/scene/scenes.h"

@@ -1,13 +1,13 @@
 #include "flow/menu/statistics.h"
 
-#include "flow/keys.h"
-#include "hero/keys.h"
+#include "keys/flow.h"
+#include "keys/hero.h"
+#include "keys/progression.h"
+#include "keys/rewards.h"
+#include "keys/world.h"
 #include "platform/content/table.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
-#include "progression/keys.h"
-#include "rewards/keys.h"
-#include "world/keys.h"
 
 namespace shabgard {
 

@@ -1,12 +1,12 @@
 #include "flow/play/game_manager.h"
 
 #include "flow/modes/horde/stages.h"
-#include "flow/settings/codes.h"
 #include "hero/aim/aim.h"
 #include "hero/controller/walker.h"
-#include "hero/tags.h"
+#include "keys/codes.h"
+#include "keys/tags.h"
+#include "keys/world.h"
 #include "platform/scene/scenes.h"
-#include "world/keys.h"
 
 namespace shabgard {
 

@@ -1,8 +1,8 @@
 #include "flow/play/pause.h"
 
 #include "flow/scenes/scene_fader.h"
-#include "flow/scenes/scene_names.h"
 #include "hero/spawn/bonuses.h"
+#include "keys/scenes.h"
 #include "platform/clock/game_time.h"
 #include "platform/input/input.h"
 #include "platform/ui/text.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "hero/tags.h"
+#include "keys/tags.h"
 #include "platform/clock/game_time.h"
 #include "platform/render/camera.h"
 #include "platform/render/picture.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "flow/scenes/scene_names.h"
+#include "keys/scenes.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/slider.h"
 

@@ -1,16 +1,16 @@
 #include "flow/scenes/scene_fader.h"
 
-#include "flow/keys.h"
 #include "flow/scenes/loading_screen.h"
 #include "flow/scenes/save_notice.h"
-#include "flow/scenes/scene_names.h"
+#include "hero/spawn/checkpoint_holder.h"
+#include "keys/flow.h"
+#include "keys/progression.h"
+#include "keys/scenes.h"
+#include "keys/world.h"
 #include "platform/clock/game_time.h"
 #include "platform/scene/scenes.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
-#include "progression/keys.h"
-#include "world/checkpoints/checkpoint_holder.h"
-#include "world/keys.h"
 
 namespace shabgard {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/settings/codes.h"
+#include "keys/codes.h"
 #include "platform/content/codes.h"
 #include "platform/scene/component.h"
 

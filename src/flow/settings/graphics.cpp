@@ -1,6 +1,6 @@
 #include "flow/settings/graphics.h"
 
-#include "flow/settings/codes.h"
+#include "keys/codes.h"
 #include "platform/render/particles.h"
 
 namespace shabgard {

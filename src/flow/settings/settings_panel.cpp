@@ -1,8 +1,8 @@
 #include "flow/settings/settings_panel.h"
 
-#include "flow/settings/codes.h"
 #include "flow/settings/highlight.h"
 #include "hero/aim/aim.h"
+#include "keys/codes.h"
 
 namespace shabgard {
 

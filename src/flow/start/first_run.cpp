@@ -1,9 +1,9 @@
 #include "flow/start/first_run.h"
 
-#include "flow/settings/codes.h"
+#include "keys/codes.h"
+#include "keys/world.h"
 #include "platform/content/files.h"
 #include "platform/content/reading.h"
-#include "world/keys.h"
 
 namespace shabgard {
 

@@ -1,6 +1,6 @@
 #include "flow/story/bios.h"
 
-#include "flow/keys.h"
+#include "keys/flow.h"
 #include "platform/content/table.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "armoury/keys.h"
-#include "flow/keys.h"
+#include "keys/armoury.h"
+#include "keys/flow.h"
 #include "platform/animation/animator.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"

@@ -1,6 +1,6 @@
 #include "flow/story/final_choice.h"
 
-#include "flow/keys.h"
+#include "keys/flow.h"
 #include "platform/store/preferences.h"
 
 namespace shabgard {

@@ -1,6 +1,6 @@
 #include "flow/story/level_talk.h"
 
-#include "flow/keys.h"
+#include "keys/flow.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/store/preferences.h"

@@ -1,6 +1,6 @@
 #include "flow/story/preference_writer.h"
 
-#include "flow/keys.h"
+#include "keys/flow.h"
 #include "platform/store/preferences.h"
 
 namespace shabgard {

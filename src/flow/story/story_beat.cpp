@@ -4,9 +4,9 @@
 
 #include "flow/play/game_manager.h"
 #include "hero/controller/walker.h"
+#include "hero/spawn/checkpoint_holder.h"
 #include "platform/core/strings.h"
 #include "platform/store/preferences.h"
-#include "world/checkpoints/checkpoint_holder.h"
 
 namespace shabgard {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "hero/aim/aim_mode.h"
 #include "hero/aim/stick_angle.h"
-#include "hero/tags.h"
+#include "keys/tags.h"
 #include "platform/scene/tagged.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/rect.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "armoury/keys.h"
+#include "keys/armoury.h"
 #include "platform/scene/component.h"
 
 namespace shabgard {

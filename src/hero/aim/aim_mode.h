@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/keys.h"
+#include "keys/flow.h"
 #include "platform/store/preferences.h"
 
 namespace shabgard {

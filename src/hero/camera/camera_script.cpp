@@ -1,6 +1,6 @@
 #include "hero/camera/camera_script.h"
 
-#include "hero/tags.h"
+#include "keys/tags.h"
 #include "platform/clock/game_time.h"
 #include "platform/render/camera.h"
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "armoury/keys.h"
 #include "armoury/weapon_stats.h"
-#include "flow/keys.h"
 #include "hero/controller/gun_sounds.h"
 #include "hero/controller/hero_controller.h"
 #include "hero/controller/shots.h"
 #include "hero/controls/button_cooldown.h"
 #include "hero/controls/fire_button.h"
+#include "keys/armoury.h"
+#include "keys/flow.h"
 #include "platform/animation/animator.h"
 #include "platform/core/entry_at.h"
 #include "platform/store/preferences.h"

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "flow/modes/horde/perks.h"
 #include "hero/camera/camera_script.h"
 #include "hero/controller/gun_sounds.h"
 #include "hero/controller/hero_controller.h"
-#include "hero/keys.h"
 #include "hero/melee/melee.h"
 #include "hero/shield/rage.h"
 #include "hero/stones.h"
+#include "keys/hero.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/core/log.h"
+#include "platform/scene/lookup.h"
 
 namespace shabgard {
 namespace {
@@ -131,11 +131,10 @@ void playermovement::HealthADDHORDE(int amount, std::string_view command) {
     HealthADD(kExtraLifeHealth);
     --hordehp;
   }
-  auto* perks = find<GOODPERK_HORDE>();
-  if (!perks) return;
-  if (command == "gndown") perks->GrenadeluancherDis();
-  if (command == "fldown") perks->FlameDis();
-  if (command == "mndown") perks->MinigunDis();
+  // The horde's perks lend the three weapons, and take each back when its ammunition is spent.
+  if (command == "gndown") callFirst("GOODPERK_HORDE", "GrenadeluancherDis");
+  if (command == "fldown") callFirst("GOODPERK_HORDE", "FlameDis");
+  if (command == "mndown") callFirst("GOODPERK_HORDE", "MinigunDis");
 }
 
 Routine playermovement::RegenerateHealth() {

@@ -3,7 +3,7 @@
 #include "hero/controller/hero_controller.h"
 
 #include "hero/controller/gun_sounds.h"
-#include "hero/keys.h"
+#include "keys/hero.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/store/preferences.h"

@@ -2,7 +2,7 @@
 
 #include "hero/controller/hero_controller.h"
 #include "hero/controls/control_panels.h"
-#include "hero/tags.h"
+#include "keys/tags.h"
 #include "platform/core/strings.h"
 #include "platform/scene/tagged.h"
 #include "platform/ui/image.h"

@@ -2,9 +2,9 @@
 
 #include "armoury/equipped_weapon.h"
 #include "hero/controller/hero_controller.h"
-#include "hero/keys.h"
 #include "hero/skills.h"
 #include "hero/stones.h"
+#include "keys/hero.h"
 #include "platform/animation/animator.h"
 
 namespace shabgard {

@@ -6,16 +6,16 @@
 #include "hero/controller/hero_controller.h"
 #include "hero/controls/action_cooldowns.h"
 #include "hero/effects/hero_effects.h"
-#include "hero/keys.h"
 #include "hero/shield/shield_button.h"
 #include "hero/stones.h"
+#include "keys/hero.h"
+#include "keys/layers.h"
 #include "platform/animation/animator.h"
 #include "platform/clock/random.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
-#include "progression/level/experience.h"
+#include "platform/scene/lookup.h"
 #include "rewards/challenges/challenge_holder.h"
-#include "world/layers.h"
 
 namespace shabgard {
 namespace {
@@ -116,7 +116,7 @@ void playermovement::dashToward(float direction) {
   if (facing() != 0) animator->setTrigger(facing() == direction ? "dodge" : "dodgeback");
   dasheffect.spawnAt(dashplace)->setScale({direction, 1});
 
-  if (auto* experience = find<levelsystem>()) experience->levelupdash();
+  callFirst("levelsystem", "levelupdash");
   prefs().add(keys::dashes);
   prefs().add(keys::eventDashes);
   judgeDailyChallenges();

@@ -6,7 +6,7 @@
 #include "hero/controller/gun_sounds.h"
 #include "hero/controller/hero_controller.h"
 #include "hero/controller/shots.h"
-#include "hero/keys.h"
+#include "keys/hero.h"
 #include "platform/animation/animator.h"
 #include "platform/clock/random.h"
 

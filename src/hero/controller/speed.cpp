@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "armoury/keys.h"
-#include "flow/settings/codes.h"
 #include "hero/controller/hero_controller.h"
 #include "hero/effects/movement_sounds.h"
-#include "hero/keys.h"
 #include "hero/stones.h"
+#include "keys/armoury.h"
+#include "keys/codes.h"
+#include "keys/hero.h"
 #include "platform/animation/animator.h"
 #include "platform/clock/random.h"
 

@@ -1,11 +1,11 @@
 #include "hero/controller/walker.h"
 
-#include "flow/play/game_manager.h"
 #include "hero/camera/camera_script.h"
 #include "hero/controller/mover.h"
 #include "hero/controls/action_cooldowns.h"
-#include "hero/keys.h"
-#include "hero/tags.h"
+#include "keys/hero.h"
+#include "keys/layers.h"
+#include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/clock/game_time.h"
@@ -13,9 +13,9 @@
 #include "platform/core/smoothing.h"
 #include "platform/physics/body.h"
 #include "platform/physics/shapes.h"
+#include "platform/scene/lookup.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/joystick.h"
-#include "world/layers.h"
 
 namespace shabgard {
 namespace {
@@ -135,7 +135,7 @@ void Walker::Die() {
   prefs().add(keys::deaths);
   object().setTag(tags::kDeadHero);
   setAimWeight(0);
-  if (auto* level = find<gamemanager>()) level->endgame();
+  callFirst("gamemanager", "endgame");
   animator->setBool("death", true);
   dead->play();
 }

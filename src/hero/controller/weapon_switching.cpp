@@ -1,14 +1,14 @@
 // What the hero holds in his hands and carries on his back.
 
-#include "armoury/keys.h"
 #include "armoury/weapon_stats.h"
 #include "hero/aim/aim_mode.h"
 #include "hero/controller/hero_controller.h"
 #include "hero/controller/shots.h"
 #include "hero/controls/control_panels.h"
-#include "hero/keys.h"
 #include "hero/melee/melee.h"
 #include "hero/shield/shield.h"
+#include "keys/armoury.h"
+#include "keys/hero.h"
 #include "platform/animation/animator.h"
 #include "platform/core/entry_at.h"
 #include "platform/input/input.h"

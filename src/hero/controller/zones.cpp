@@ -3,9 +3,9 @@
 #include "hero/controller/hero_controller.h"
 #include "hero/effects/overlays.h"
 #include "hero/stones.h"
+#include "keys/layers.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/shapes.h"
-#include "world/layers.h"
 
 namespace shabgard {
 namespace {

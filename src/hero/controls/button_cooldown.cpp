@@ -1,10 +1,10 @@
 #include "hero/controls/button_cooldown.h"
 
-#include "armoury/keys.h"
 #include "hero/controls/fill_countdown.h"
 #include "hero/controls/fire_button.h"
 #include "hero/melee/melee.h"
-#include "hero/tags.h"
+#include "keys/armoury.h"
+#include "keys/tags.h"
 #include "platform/core/entry_at.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/button.h"

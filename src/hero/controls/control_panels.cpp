@@ -1,8 +1,8 @@
 #include "hero/controls/control_panels.h"
 
-#include "armoury/keys.h"
 #include "hero/controller/hero_controller.h"
-#include "hero/tags.h"
+#include "keys/armoury.h"
+#include "keys/tags.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"

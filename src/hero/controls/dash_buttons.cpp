@@ -2,7 +2,7 @@
 
 #include "hero/controller/hero_controller.h"
 #include "hero/skills.h"
-#include "hero/tags.h"
+#include "keys/tags.h"
 #include "platform/scene/tagged.h"
 
 namespace shabgard {

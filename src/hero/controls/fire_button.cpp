@@ -5,11 +5,11 @@
 #include "hero/controller/hero_controller.h"
 #include "hero/controls/button_cooldown.h"
 #include "hero/melee/melee.h"
-#include "hero/tags.h"
+#include "keys/layers.h"
+#include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/clock/game_time.h"
 #include "platform/core/entry_at.h"
-#include "world/layers.h"
 
 namespace shabgard {
 namespace {

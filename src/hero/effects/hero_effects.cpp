@@ -1,6 +1,6 @@
 #include "hero/effects/hero_effects.h"
 
-#include "hero/tags.h"
+#include "keys/tags.h"
 #include "platform/audio/sound.h"
 
 namespace shabgard {

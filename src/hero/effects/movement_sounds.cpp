@@ -2,7 +2,7 @@
 
 #include "hero/controller/walker.h"
 #include "hero/melee/melee.h"
-#include "hero/tags.h"
+#include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 

@@ -1,6 +1,6 @@
 #include "hero/effects/overlays.h"
 
-#include "hero/keys.h"
+#include "keys/hero.h"
 #include "platform/audio/sound.h"
 #include "platform/clock/game_time.h"
 #include "platform/store/preferences.h"

@@ -1,7 +1,7 @@
 #include "hero/melee/melee_helpers.h"
 
-#include "armoury/keys.h"
-#include "hero/tags.h"
+#include "keys/armoury.h"
+#include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/shapes.h"
 #include "platform/render/particles.h"

@@ -1,8 +1,8 @@
 #include "hero/older_set/class_hud.h"
 
-#include "armoury/keys.h"
 #include "hero/controls/button_cooldown.h"
-#include "hero/keys.h"
+#include "keys/armoury.h"
+#include "keys/hero.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

@@ -1,6 +1,6 @@
 #include "hero/older_set/gun_display.h"
 
-#include "armoury/keys.h"
+#include "keys/armoury.h"
 #include "platform/core/entry_at.h"
 #include "platform/store/preferences.h"
 

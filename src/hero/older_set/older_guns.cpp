@@ -1,8 +1,8 @@
 #include "hero/older_set/older_guns.h"
 
-#include "armoury/keys.h"
 #include "hero/controller/hero_controller.h"
-#include "hero/tags.h"
+#include "keys/armoury.h"
+#include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/render/sprite.h"
 #include "platform/store/preferences.h"

@@ -1,6 +1,6 @@
 #include "hero/older_set/sword_glow.h"
 
-#include "armoury/keys.h"
+#include "keys/armoury.h"
 #include "platform/render/sprite.h"
 #include "platform/store/preferences.h"
 

@@ -1,13 +1,13 @@
 #include "hero/shield/shield_button.h"
 
 #include "hero/controller/hero_controller.h"
-#include "hero/keys.h"
 #include "hero/shield/shield.h"
 #include "hero/skills.h"
+#include "keys/hero.h"
+#include "keys/layers.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/ui/image.h"
-#include "world/layers.h"
 
 namespace shabgard {
 namespace {

@@ -8,7 +8,7 @@
 #include "hero/controls/dash_buttons.h"
 #include "hero/melee/melee.h"
 #include "hero/skills.h"
-#include "hero/tags.h"
+#include "keys/tags.h"
 
 namespace shabgard {
 namespace {

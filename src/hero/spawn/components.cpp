@@ -1,7 +1,7 @@
 #include "hero/spawn/bonuses.h"
+#include "hero/spawn/checkpoint_holder.h"
 #include "hero/spawn/spawner.h"
 #include "platform/scene/registration.h"
-#include "world/checkpoints/checkpoint_holder.h"
 
 namespace shabgard {
 

@@ -3,8 +3,8 @@
 #include "hero/aim/aim.h"
 #include "hero/controller/hero_controller.h"
 #include "hero/spawn/bonuses.h"
+#include "hero/spawn/checkpoint_holder.h"
 #include "platform/animation/animator.h"
-#include "world/checkpoints/checkpoint_holder.h"
 
 namespace shabgard {
 namespace {

@@ -4,9 +4,9 @@
 #include "hero/stealth/hold_to_move.h"
 
 #include "hero/controller/walker.h"
-#include "hero/keys.h"
 #include "hero/stones.h"
-#include "hero/tags.h"
+#include "keys/hero.h"
+#include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/physics/shapes.h"

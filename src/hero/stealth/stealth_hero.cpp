@@ -1,8 +1,8 @@
 #include "hero/stealth/stealth_hero.h"
 
-#include "hero/keys.h"
 #include "hero/shots/bullet.h"
-#include "hero/tags.h"
+#include "keys/hero.h"
+#include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/input/input.h"

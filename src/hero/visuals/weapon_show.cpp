@@ -1,10 +1,10 @@
 #include "hero/visuals/weapon_show.h"
 
-#include "appearance/look/dressing.h"
-#include "armoury/keys.h"
 #include "armoury/weapon_stats.h"
+#include "keys/armoury.h"
 #include "platform/core/entry_at.h"
 #include "platform/input/input.h"
+#include "platform/render/sprite.h"
 #include "platform/store/preferences.h"
 
 namespace shabgard {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/keys.h"
+#include "keys/online.h"
 #include "platform/net/web.h"
 #include "platform/store/preferences.h"
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "keys/appearance.h"
+#include "keys/progression.h"
+#include "keys/rewards.h"
 #include "online/account/signed_in.h"
 #include "online/backup/stored_record.h"
 #include "platform/figure/part.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "rewards/keys.h"
 
 namespace shabgard {
 
@@ -79,13 +81,13 @@ void getuserinfo::apply(const Replies& replies) {
 
 bool getuserinfo::splitData(std::string data) {
   info = valuesOf(data, kRowEnd);
-  const bool noRecordYet = info[static_cast<int>(numberIndex(kLevelField))] == "0";
+  const bool noRecordYet = info[static_cast<int>(numberIndex(keys::heroLevel))] == "0";
   if (noRecordYet) return true;
   Record record;
   if (!record.readNumbers(info)) return false;
 
   storeNumbers(record);
-  const int banner = record.number(kBannerField), title = record.number(kTitleField);
+  const int banner = record.number(keys::profileBanner), title = record.number(keys::playerTitle);
   if (pictures1.has(banner)) userProfile1->picture = pictures1[banner];
   if (nick1.has(title)) userProfile2->setText(nick1[title]);
   return true;

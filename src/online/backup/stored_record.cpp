@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "keys/appearance.h"
+#include "keys/rewards.h"
 #include "platform/store/preferences.h"
-#include "rewards/keys.h"
 
 namespace shabgard {
 
@@ -49,7 +50,8 @@ void storeNumbers(const Record& record) {
     return key == keys::coins.name() || key == keys::gems.name() || key == keys::skillPoints.name();
   };
   for (const RecordField& field : recordFields()) {
-    const bool onlyShown = field.name == kBannerField || field.name == kTitleField;
+    const bool onlyShown =
+        field.keys[0] == keys::profileBanner.name() || field.keys[0] == keys::playerTitle.name();
     if (field.isList || onlyShown || field.keys[0].empty()) continue;
     const int number = record.numbers[field.index];
     prefs().set(IntKey{field.keys[0]}, isPurse(field.keys[0]) ? std::max(number, 0) : number);

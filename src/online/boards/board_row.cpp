@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "appearance/keys.h"
+#include "keys/appearance.h"
 #include "online/protocol/plain_text.h"
 #include "online/protocol/record_format.h"
 

@@ -1,10 +1,10 @@
 #include "online/boards/leaderboard.h"
 
+#include "keys/online.h"
 #include "online/backup/restore.h"
 #include "online/boards/board_row.h"
 #include "online/boards/head_preview.h"
 #include "online/errands.h"
-#include "online/keys.h"
 #include "online/protocol/plain_text.h"
 #include "online/protocol/record_format.h"
 #include "platform/clock/random.h"

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "keys/appearance.h"
+#include "keys/flow.h"
+#include "keys/progression.h"
+#include "keys/rewards.h"
+#include "keys/world.h"
 #include "online/protocol/plain_text.h"
 
 namespace shabgard::protocol {
@@ -10,30 +15,55 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-Names numbered(const std::string& stem, int first, int last, const std::string& ending = "") {
+/// The keys of `of(i)` for i from first to last.
+template <class Of>
+Names numbered(int first, int last, Of of) {
   Names names;
-  for (int i = first; i <= last; ++i) names.push_back(stem + std::to_string(i) + ending);
+  for (int i = first; i <= last; ++i) names.emplace_back(of(i).name());
+  return names;
+}
+
+Names named(std::initializer_list<KeyName> keys) {
+  Names names;
+  for (const KeyName& key : keys) names.emplace_back(key.name());
   return names;
 }
 
 Names blanks(size_t count) { return Names(count); }
 
+Names slotsOf(const KeyName& family, int first, int last) {
+  return numbered(first, last, [&](int slot) { return keys::chestSlotHeld(family.name(), slot); });
+}
+
 Names firstTenChests() {
   Names names;
-  for (const std::string& chest : numbered("chest", 1, 10, "_item")) {
-    for (const std::string& slot : numbered(chest, 0, 24)) names.push_back(slot);
+  for (int chest = 1; chest <= 10; ++chest) {
+    const Names slots = slotsOf(keys::numberedChest(chest), 0, 24);
+    names.insert(names.end(), slots.begin(), slots.end());
+  }
+  return names;
+}
+
+IntKey opensOf(const KeyName& family) { return keys::chestOpens(family.name()); }
+
+Names boughtFaceParts() {
+  Names names;
+  for (const keys::FacePart& part :
+       {keys::nose, keys::beard, keys::brows, keys::hair, keys::eyes, keys::ears, keys::tattoo}) {
+    const Names bought = numbered(0, 2, [&](int sold) { return part.bought(sold); });
+    names.insert(names.end(), bought.begin(), bought.end());
   }
   return names;
 }
 
 class FieldTable {
  public:
-  void number(const std::string& name, const std::string& key) {
-    fields.push_back({name, false, {key}, numberCount_++});
+  void number(const std::string& name, const KeyName& key) {
+    fields.push_back({name, false, {std::string(key.name())}, numberCount_++});
   }
-  /// Fields that carry the key of their own name.
-  void numbers(const Names& names) {
-    for (const std::string& name : names) number(name, name);
+  /// Fields named as the key that they carry.
+  void numbers(std::initializer_list<KeyName> keys) {
+    for (const KeyName& key : keys) number(std::string(key.name()), key);
   }
   void list(const std::string& name, const std::vector<Names>& runs) {
     fields.push_back({name, true, {}, listCount_++});
@@ -48,66 +78,65 @@ class FieldTable {
 };
 
 std::vector<RecordField> makeFields() {
+  using namespace keys;
   FieldTable table;
-  table.number("coin", "coin_yb");
-  table.number("levelup", "levelup");
-  table.number("gem", "gem_yb");
-  table.numbers({"highscore", "hair", "rish", "eye", "abro", "nose", "gosh", "tatto", "skin_cl"});
-  table.numbers({"skill", "banner", "nickname", "endeadcount"});
-  table.number("endeadcountsurv", "endeadcountsurvival");
-  table.number("chal_done", "chal_done");
-  table.numbers(numbered("chest", 1, 10, "_item"));
-  table.number("chestmagic_item", "chestmagic_item");
-  table.numbers(numbered("skill", 0, 14));
+  table.number("coin", coins);
+  table.numbers({heroLevel});
+  table.number("gem", gems);
+  table.numbers({bestScore, hair.chosen, beard.chosen, eyes.chosen, brows.chosen, nose.chosen, ears.chosen,
+                 tattoo.chosen, skinTone});
+  table.numbers({skillPoints, profileBanner, playerTitle, kills});
+  table.number("endeadcountsurv", hordeKills);
+  table.numbers({challengesDone});
+  for (int chest = 1; chest <= 10; ++chest) table.numbers({opensOf(numberedChest(chest))});
+  table.numbers({opensOf(magicChest)});
+  for (int skill = 0; skill <= 14; ++skill) table.numbers({skillLevel(skill)});
   table.list("chestopen", {
                               firstTenChests(),
-                              numbered("chestmagic_item", 0, 9),
-                              numbered("chest12_item", 0, 49),
-                              numbered("chest13_item", 0, 49),
+                              slotsOf(magicChest, 0, 9),
+                              slotsOf(numberedChest(12), 0, 49),
+                              slotsOf(numberedChest(13), 0, 49),
                           });
   table.list("LVLBUY", {
-                           numbered("BUYLVL", 1, 5),
-                           numbered("season_chal", 1, 12, "_done"),
-                           numbered("qs_g", 0, 20),
-                           numbered("qs_k", 0, 120),
+                           numbered(1, 5, levelPack),
+                           numbered(1, 12, seasonChallengeDone),
+                           numbered(0, 20, generalAchievement),
+                           numbered(0, 120, killAchievement),
                            blanks(1),
                        });
+  const auto level = [](int number) { return levelUnlocked(number); };
   table.list("BUNDLE", {
-                           numbered("bundle_bought", 0, 20),
+                           numbered(0, 20, bundleBought),
                            blanks(30),
-                           numbered("level", 2, 17),
-                           numbered("level", 19, 24),
-                           numbered("level", 26, 31),
-                           numbered("levelside", 1, 4),
-                           numbered("level", 33, 38),
-                           numbered("damagh_buy", 0, 2),
-                           numbered("rish_buy", 0, 2),
-                           numbered("abro_buy", 0, 2),
-                           numbered("hair_buy", 0, 2),
-                           numbered("eye_buy", 0, 2),
-                           numbered("gosh_buy", 0, 2),
-                           numbered("tatto_buy", 0, 2),
-                           {"hair_cl", "rish_cl", "eye_cl", "ear_cl", "abro_cl", "tatto_cl"},
-                           Names{"helmet_lead", "hair_def"},
-                           numbered("helm_cl", 0, 2),
-                           {"collectall"},
-                           numbered("horde_rew", 0, 29),
+                           numbered(2, 17, level),
+                           numbered(19, 24, level),
+                           numbered(26, 31, level),
+                           numbered(1, 4, sideMissionUnlocked),
+                           numbered(33, 38, level),
+                           boughtFaceParts(),
+                           named({hairColor, beardColor, eyeColor, earColor, browColor, tattooColor}),
+                           named({helmetOnLeaderboard, hairUnderHelmet}),
+                           numbered(0, 2, [](int channel) { return helmet.color(channel); }),
+                           named({allHiddenItems}),
+                           numbered(0, 29, hordeMilestone),
                        });
-  table.number("bundlebuy", "bundleboughtcount");
-  table.numbers({"helmet", "chestwinter_item", "chestspring_item", "chestsummer_item", "rewnumber"});
-  table.number("season_global", "highscorerush");
-  table.numbers({"horde_level", "prestige"});
-  table.number("reserved", "");
+  table.number("bundlebuy", bundlesBought);
+  table.numbers(
+      {helmet.model(), opensOf(winterChest), opensOf(springChest), opensOf(summerChest), dailyRewardStep});
+  table.number("season_global", bestRushScore);
+  table.numbers({hordeWaves, prestige});
+  table.number("reserved", KeyName{});
   table.list("SEASONAL", {
-                             numbered("chestwinter_item", 0, 4),
-                             numbered("chestspring_item", 0, 19),
-                             numbered("chestsummer_item", 0, 4),
-                             numbered("chest11_item", 0, 49),
-                             numbered("chestmagic2_item", 0, 9),
-                             numbered("chestautumn_item", 0, 19),
-                             numbered("event1_", 0, 13),
+                             slotsOf(winterChest, 0, 4),
+                             slotsOf(springChest, 0, 19),
+                             slotsOf(summerChest, 0, 4),
+                             slotsOf(numberedChest(11), 0, 49),
+                             slotsOf(secondMagicChest, 0, 9),
+                             slotsOf(autumnChest, 0, 19),
+                             numbered(0, 13, firstEventReward),
                          });
-  table.numbers({"chest11_item", "chestmagic2_item", "chestautumn_item", "finalrew_event1"});
+  table.numbers({opensOf(numberedChest(11)), opensOf(secondMagicChest), opensOf(autumnChest),
+                 pastEventRewardsTaken(1)});
   return table.fields;
 }
 
@@ -131,6 +160,10 @@ const RecordField& listField(size_t list) {
 
 size_t numberIndex(std::string_view name) {
   return fieldWhere([&](const RecordField& field) { return !field.isList && field.name == name; }).index;
+}
+
+const RecordField& numberField(const IntKey& key) {
+  return fieldWhere([&](const RecordField& field) { return !field.isList && field.keys[0] == key.name(); });
 }
 
 std::string Record::numbersText() const {

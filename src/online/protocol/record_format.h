@@ -5,15 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/store/key.h"
+
 /// The cloud backup record: which preference keys travel, under which form names and in which order. Upload,
-/// restore and the server all read this one table. Stored records rely on every position in it, which is
-/// why it spells the keys itself and does not follow their owners.
+/// restore and the server all read this one table. Stored records and peers rely on every form name and
+/// every position in it; the keys are the game's own, so a key that is renamed travels under its new name.
 namespace shabgard::protocol {
 
 inline constexpr const char* kNameField = "username";
-inline constexpr const char* kLevelField = "levelup";  ///< Never 0 in a real record.
-inline constexpr const char* kBannerField = "banner";
-inline constexpr const char* kTitleField = "nickname";
 inline constexpr size_t kNumberCount = 58;
 
 enum RecordList : size_t { kChestList, kPackList, kBundleList, kSeasonalList, kListCount };
@@ -30,6 +29,9 @@ const std::vector<RecordField>& recordFields();
 const RecordField& listField(size_t list);
 /// The place among the numbers of the field with this form name.
 size_t numberIndex(std::string_view name);
+/// The number field that carries this key.
+const RecordField& numberField(const IntKey& key);
+inline size_t numberIndex(const IntKey& key) { return numberField(key).index; }
 
 /// The values of one record.
 struct Record {
@@ -37,6 +39,7 @@ struct Record {
   std::array<std::string, kListCount> lists;
 
   int number(std::string_view name) const { return numbers[numberIndex(name)]; }
+  int number(const IntKey& key) const { return numbers[numberIndex(key)]; }
   /// The numbers as the first restore reply has them.
   std::string numbersText() const;
   /// Takes the numbers from the values of such a reply. Changes nothing and is false if any is unusable.

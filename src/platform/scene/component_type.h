@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/content/node.h"
@@ -116,8 +117,13 @@ class ComponentKind {
 
 template <class T>
 const ComponentKind& kindOf() {
-  static const ComponentKind kind(
-      [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; });
+  static const ComponentKind kind([](const Component& component) {
+    if constexpr (std::is_same_v<T, Component>) {
+      return true;
+    } else {
+      return dynamic_cast<const T*>(&component) != nullptr;
+    }
+  });
   return kind;
 }
 

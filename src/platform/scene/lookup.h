@@ -3,6 +3,7 @@
 // Look-ups in the current scene. They see active objects only, kept ones included, and cost the same
 // however large the scene is.
 
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,21 @@ Object* findByName(std::string_view name);
 const std::vector<Component*>& activeOfType(const ComponentType& type);
 Component* findOfType(const ComponentType& type);
 Component* findOfKind(const ComponentKind& kind);
+
+/// The first active component of the type with that name, or none; an unknown type is an error.
+Component* findFirst(std::string_view type);
+
+/// Calls an exposed operation of the first active component of the type with that name, as a scene event
+/// would, with the arguments as content texts; false if no such component is active. It is how a subsystem
+/// reaches one above it, whose types it may not include. An unknown type or operation is an error.
+bool callFirst(std::string_view type, std::string_view operation,
+               std::initializer_list<std::string_view> arguments = {});
+
+/// The field of the first active component of the type with that name, if one is active; `readFirst` in
+/// registration.h reads it. An unknown type or field, or a field of another type, is an error.
+const void* fieldOfFirst(std::string_view type, std::string_view field, const FieldType& fieldType);
+/// The same of one component; `readField` reads it.
+const void* fieldOf(Component& component, std::string_view field, const FieldType& fieldType);
 
 /// The first component that is a `T`, or none.
 template <class T>

@@ -88,6 +88,8 @@ class Ref : public AnyRef {
   static Test test() {
     if constexpr (std::is_same_v<T, Object>) {
       return nullptr;
+    } else if constexpr (std::is_same_v<T, Component>) {
+      return [](const Component&) { return true; };  // any component at all
     } else {
       return [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
     }

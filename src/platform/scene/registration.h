@@ -3,6 +3,7 @@
 // What a `components.cpp` includes: turns a class's `EXPOSE` into its `ComponentType`. The classes that
 // its exposed references point at must be complete there.
 
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -137,6 +138,20 @@ struct Describer {
 };
 
 }  // namespace registration
+
+/// Reads an exposed field of the first active component of the type with that name, if one is active; as
+/// `callFirst` does, for a subsystem beneath that type's. A field of another type than `T` is an error.
+template <class T>
+std::optional<T> readFirst(std::string_view type, std::string_view field) {
+  const void* value = fieldOfFirst(type, field, registration::kFieldType<T>);
+  return value ? std::optional<T>(*static_cast<const T*>(value)) : std::nullopt;
+}
+
+/// The same of a component whose type is known by its name alone.
+template <class T>
+const T& readField(Component& component, std::string_view field) {
+  return *static_cast<const T*>(fieldOf(component, field, registration::kFieldType<T>));
+}
 
 template <class T>
 ComponentType& ComponentTypes::add(std::string_view name) {

@@ -3,14 +3,14 @@
 #include <map>
 #include <vector>
 
+#include "keys/rewards.h"
+#include "keys/world.h"
 #include "platform/audio/sound.h"
 #include "platform/content/table.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progression/camp/camp_manager.h"
-#include "rewards/keys.h"
 #include "rewards/purses/spending.h"
-#include "world/keys.h"
 
 namespace shabgard {
 

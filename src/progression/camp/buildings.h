@@ -2,10 +2,10 @@
 
 #include <span>
 
+#include "keys/progression.h"
 #include "platform/core/strings.h"
 #include "platform/scene/component.h"
 #include "platform/store/preferences.h"
-#include "progression/keys.h"
 #include "progression/operation_names.h"
 
 namespace shabgard {

@@ -1,9 +1,10 @@
 #include "progression/camp/camp_manager.h"
 
+#include "keys/progression.h"
+#include "keys/rewards.h"
 #include "platform/render/sprite.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
-#include "progression/keys.h"
 
 namespace shabgard {
 namespace {
@@ -16,7 +17,8 @@ constexpr int kStages = 8;
 constexpr int kFirstStageWithSideMission = 4;
 constexpr int kSideMissions = 4;
 
-constexpr IntKey kEventOneRewards{"finalrew_event1"}, kEventTwoRewards{"finalrew_event2"};
+constexpr IntKey kEventOneRewards = keys::pastEventRewardsTaken(1),
+                 kEventTwoRewards = keys::pastEventRewardsTaken(2);
 constexpr int kEventOneLastReward = 13, kEventTwoLastReward = 14;  ///< Passed once a track is finished.
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "progression/camp/decorations.h"
 
+#include "keys/progression.h"
+#include "keys/rewards.h"
 #include "platform/audio/sound.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
 #include "progression/camp/camp_manager.h"
-#include "progression/keys.h"
-#include "rewards/keys.h"
 #include "rewards/shop/selection_labels.h"
 
 namespace shabgard {

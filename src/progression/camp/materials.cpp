@@ -7,7 +7,8 @@
 namespace shabgard {
 namespace {
 
-constexpr CampMaterial kMaterials[] = {kWood, kCloth, kStone};
+using keys::CampMaterial;
+constexpr CampMaterial kMaterials[] = {keys::kWood, keys::kCloth, keys::kStone};
 
 const CampMaterial* materialOf(std::string_view letter) {
   for (const CampMaterial& material : kMaterials) {

@@ -1,19 +1,13 @@
 #pragma once
 
+#include "keys/progression.h"
 #include "platform/render/picture.h"
 #include "platform/scene/component.h"
-#include "progression/keys.h"
 
 namespace shabgard {
 
 class Text;
 
-/// One of the three things that the camp is built of: its letter in scenes, and where it is counted.
-struct CampMaterial {
-  std::string_view letter;
-  IntKey count;
-};
-inline constexpr CampMaterial kWood{"w", keys::wood}, kCloth{"c", keys::cloth}, kStone{"s", keys::stone};
 
 /// The notice that tells how much of a material the player now has.
 class materialshower : public Component {
@@ -26,7 +20,7 @@ class materialshower : public Component {
   void NOTIF();
   void tellOf(std::string_view letter);
 
-  EXPOSE(materialmodel, materialui, materialpic, NOTIF)
+  EXPOSE(materialmodel, materialui, materialpic, NOTIF, tellOf)
 };
 
 /// A heap of one material. It keeps no record, so it is there again each time its level is played.

@@ -1,8 +1,8 @@
 #include "progression/camp/resource_shop.h"
 
+#include "keys/progression.h"
+#include "keys/rewards.h"
 #include "platform/store/preferences.h"
-#include "progression/keys.h"
-#include "rewards/keys.h"
 
 namespace shabgard {
 namespace {

@@ -1,10 +1,10 @@
 #include "progression/duel/card_duel.h"
 
+#include "keys/progression.h"
 #include "platform/animation/animator.h"
 #include "platform/clock/random.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
-#include "progression/keys.h"
 
 namespace shabgard {
 namespace {

@@ -1,11 +1,11 @@
 #include "progression/hero/magic_stones.h"
 
+#include "keys/progression.h"
+#include "keys/rewards.h"
 #include "platform/audio/sound.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "progression/keys.h"
-#include "rewards/keys.h"
 #include "rewards/purses/spending.h"
 #include "rewards/shop/selection_labels.h"
 

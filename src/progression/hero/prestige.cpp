@@ -1,10 +1,10 @@
 #include "progression/hero/prestige.h"
 
-#include "hero/keys.h"
+#include "keys/hero.h"
+#include "keys/progression.h"
+#include "keys/rewards.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
-#include "progression/keys.h"
-#include "rewards/keys.h"
 
 namespace shabgard {
 namespace {

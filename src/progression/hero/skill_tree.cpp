@@ -1,13 +1,13 @@
 #include "progression/hero/skill_tree.h"
 
-#include "hero/keys.h"
 #include "hero/skills.h"
 #include "hero/spawn/bonuses.h"
+#include "keys/hero.h"
+#include "keys/progression.h"
+#include "keys/rewards.h"
 #include "platform/audio/sound.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
-#include "progression/keys.h"
-#include "rewards/keys.h"
 #include "rewards/purses/spending.h"
 
 namespace shabgard {

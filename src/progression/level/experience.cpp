@@ -3,11 +3,11 @@
 #include "hero/controller/hero_controller.h"
 #include "hero/melee/melee.h"
 #include "hero/stones.h"
+#include "keys/progression.h"
 #include "platform/core/strings.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "progression/keys.h"
 #include "rewards/purses/coin_manager.h"
 
 namespace shabgard {

@@ -1,10 +1,10 @@
 #include "rewards/achievements/achievement_log.h"
 
+#include "keys/rewards.h"
+#include "keys/world.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "rewards/keys.h"
-#include "world/keys.h"
 
 namespace shabgard {
 

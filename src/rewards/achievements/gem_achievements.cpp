@@ -2,12 +2,12 @@
 
 #include <charconv>
 
+#include "keys/rewards.h"
 #include "platform/audio/sound.h"
 #include "platform/content/table.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
 #include "rewards/achievements/achievement_rules.h"
-#include "rewards/keys.h"
 #include "rewards/purses/spending.h"
 
 namespace shabgard {

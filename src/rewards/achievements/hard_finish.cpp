@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "flow/keys.h"
-#include "flow/settings/codes.h"
+#include "keys/codes.h"
+#include "keys/flow.h"
+#include "keys/rewards.h"
 #include "platform/store/preferences.h"
-#include "rewards/keys.h"
 
 namespace shabgard {
 

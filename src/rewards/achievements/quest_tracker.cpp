@@ -1,10 +1,10 @@
 #include "rewards/achievements/quest_tracker.h"
 
-#include "flow/play/pause.h"
+#include "keys/rewards.h"
+#include "keys/world.h"
+#include "platform/scene/lookup.h"
 #include "platform/store/preferences.h"
 #include "rewards/achievements/achievement_rules.h"
-#include "rewards/keys.h"
-#include "world/keys.h"
 
 namespace shabgard {
 
@@ -41,11 +41,7 @@ void Quest_track::judge(std::string_view list) {
 void Quest_track::Show_Notify() {
   prefs().add(keys::achievementsReached);
   prefs().add(keys::coins, kCoinsPerAchievement);
-  if (auto* pause = find<backbtn>()) {
-    pause->Secretshow("quest");
-  } else {
-    toast.spawn();
-  }
+  if (!callFirst("backbtn", "Secretshow", {"quest"})) toast.spawn();
 }
 
 // The season's challenge is met by its kills; its reward is paid once.

@@ -1,11 +1,11 @@
 #include "rewards/bundles/bundle_shop.h"
 
-#include "flow/keys.h"
+#include "keys/flow.h"
+#include "keys/rewards.h"
 #include "platform/audio/sound.h"
 #include "platform/clock/random.h"
 #include "platform/store/preferences.h"
 #include "rewards/achievements/quest_tracker.h"
-#include "rewards/keys.h"
 #include "rewards/purses/spending.h"
 
 namespace shabgard {

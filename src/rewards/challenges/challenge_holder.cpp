@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "flow/play/pause.h"
+#include "keys/rewards.h"
+#include "platform/scene/lookup.h"
 #include "platform/store/preferences.h"
 #include "rewards/challenges/catalogue.h"
-#include "rewards/keys.h"
 
 namespace shabgard {
 namespace {
@@ -59,7 +59,7 @@ void Challenge::Coins() {
   prefs().add(keys::coins, kCoinsAChallenge);
   prefs().add(keys::challengesDone);
   prefs().add(keys::eventChallengesDone);
-  if (auto* pause = find<backbtn>()) pause->Secretshow("challenge");
+  callFirst("backbtn", "Secretshow", {"challenge"});
 }
 
 void Challenge::Rew() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "keys/rewards.h"
 #include "platform/clock/game_time.h"
 #include "platform/clock/random.h"
 #include "platform/store/preferences.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/text.h"
 #include "rewards/challenges/catalogue.h"
 #include "rewards/daily_wait.h"
-#include "rewards/keys.h"
 
 namespace shabgard {
 namespace {

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "keys/rewards.h"
 #include "platform/audio/sound.h"
 #include "platform/clock/game_time.h"
 #include "platform/clock/random.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/text.h"
 #include "rewards/achievements/quest_tracker.h"
 #include "rewards/chests/chest_rewards.h"
-#include "rewards/keys.h"
 
 namespace shabgard {
 

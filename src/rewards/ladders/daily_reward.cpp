@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "keys/rewards.h"
 #include "platform/audio/sound.h"
 #include "platform/content/table.h"
 #include "platform/store/preferences.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "rewards/daily_wait.h"
-#include "rewards/keys.h"
 
 namespace shabgard {
 

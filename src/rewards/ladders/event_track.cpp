@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "keys/rewards.h"
 #include "platform/audio/sound.h"
 #include "platform/content/table.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "rewards/keys.h"
 #include "rewards/purses/spending.h"
 
 namespace shabgard {

@@ -1,11 +1,11 @@
 #include "rewards/ladders/horde_track.h"
 
-#include "flow/keys.h"
+#include "keys/flow.h"
+#include "keys/rewards.h"
 #include "platform/content/table.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "rewards/keys.h"
 
 namespace shabgard {
 

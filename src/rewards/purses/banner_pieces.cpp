@@ -1,9 +1,9 @@
 #include "rewards/purses/banner_pieces.h"
 
+#include "keys/rewards.h"
 #include "platform/core/strings.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
-#include "rewards/keys.h"
 
 namespace shabgard {
 

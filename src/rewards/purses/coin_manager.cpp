@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "keys/progression.h"
+#include "keys/rewards.h"
 #include "platform/clock/random.h"
+#include "platform/scene/lookup.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
-#include "progression/camp/materials.h"
-#include "progression/keys.h"
-#include "rewards/keys.h"
 
 namespace shabgard {
 
@@ -98,7 +98,7 @@ void CoinManager::ADDCoinMagicStone() { payCoins(kRareLuck.draw()); }
 void CoinManager::ADDCoinMohit() {
   textcoin->setEnabled(true);
   payCoins(1);
-  if (auto* notice = find<materialshower>()) notice->tellOf(kCloth.letter);
+  callFirst("materialshower", "tellOf", {keys::kCloth.letter});
 }
 
 void CoinManager::ADDCoinMs() {

@@ -1,8 +1,8 @@
 #include "rewards/purses/social_link.h"
 
+#include "keys/rewards.h"
 #include "platform/net/web.h"
 #include "platform/store/preferences.h"
-#include "rewards/keys.h"
 #include "rewards/purses/coin_manager.h"
 
 namespace shabgard {

@@ -1,9 +1,9 @@
 #include "world/behaviours/contacts.h"
 
+#include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/physics/shapes.h"
-#include "world/tags.h"
 
 namespace shabgard {
 

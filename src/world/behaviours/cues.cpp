@@ -1,11 +1,11 @@
 #include "world/behaviours/cues.h"
 
+#include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
-#include "world/tags.h"
 
 namespace shabgard {
 

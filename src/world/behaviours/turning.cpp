@@ -1,7 +1,7 @@
 #include "world/behaviours/turning.h"
 
+#include "keys/tags.h"
 #include "platform/clock/game_time.h"
-#include "world/tags.h"
 
 namespace shabgard {
 

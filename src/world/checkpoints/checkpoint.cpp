@@ -1,10 +1,10 @@
 #include "world/checkpoints/checkpoint.h"
 
-#include "flow/settings/codes.h"
+#include "hero/spawn/checkpoint_holder.h"
+#include "keys/codes.h"
+#include "keys/tags.h"
+#include "keys/world.h"
 #include "platform/physics/shapes.h"
-#include "world/checkpoints/checkpoint_holder.h"
-#include "world/keys.h"
-#include "world/tags.h"
 
 namespace shabgard {
 

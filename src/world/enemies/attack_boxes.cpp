@@ -1,10 +1,10 @@
 #include "world/enemies/attack_boxes.h"
 
+#include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/clock/random.h"
 #include "platform/physics/shapes.h"
 #include "world/enemies/enemy.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "combat/kill.h"
-#include "flow/modes/horde/perks.h"
 #include "hero/camera/camera_script.h"
+#include "keys/layers.h"
+#include "keys/world.h"
 #include "platform/audio/sound.h"
 #include "world/enemies/attack_boxes.h"
 #include "world/enemies/corpse.h"
@@ -14,8 +15,6 @@
 #include "world/enemies/spoils.h"
 #include "world/enemies/strike.h"
 #include "world/hazards/blasts.h"
-#include "world/keys.h"
-#include "world/layers.h"
 
 namespace shabgard {
 namespace {
@@ -41,8 +40,7 @@ void EnemyBase::fitDifficulty() {
 void EnemyBase::joinHorde() {
   Enemy::joinHorde();
   if (auto* strike = object().getInChildren<Enemytrap>()) {
-    if (const auto* perks = find<GOODPERK_HORDE>())
-      strike->attackdamage += static_cast<float>(Cyborg == "t" ? perks->cyborgdmg : perks->humandmg);
+    strike->attackdamage += static_cast<float>(hordeBuff("dmg"));
     strike->attackdamage = std::min(strike->attackdamage, kTopHordeStrike);
   }
 }

@@ -1,12 +1,12 @@
 #include "world/enemies/corpse.h"
 
+#include "keys/tags.h"
 #include "platform/audio/sound.h"
 #include "platform/clock/random.h"
 #include "platform/physics/body.h"
 #include "platform/physics/shapes.h"
 #include "platform/render/sprite.h"
 #include "world/enemies/ranged_enemy.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

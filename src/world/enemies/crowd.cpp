@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "keys/tags.h"
 #include "platform/physics/body.h"
 #include "platform/scene/lookup.h"
 #include "world/enemies/enemy.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "flow/settings/codes.h"
+#include "keys/codes.h"
 
 namespace shabgard {
 

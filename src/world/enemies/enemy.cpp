@@ -4,18 +4,19 @@
 
 #include <algorithm>
 
-#include "flow/modes/horde/perks.h"
-#include "flow/settings/codes.h"
+#include "keys/codes.h"
+#include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/clock/game_time.h"
+#include "platform/core/strings.h"
 #include "platform/physics/body.h"
 #include "platform/physics/shapes.h"
+#include "platform/scene/registration.h"
 #include "platform/ui/image.h"
 #include "world/enemies/crowd.h"
 #include "world/enemies/damage_number.h"
 #include "world/enemies/difficulty.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {
@@ -68,12 +69,13 @@ Enemy::Toughening Enemy::toughen(std::span<const Toughening> rows) {
 
 void Enemy::joinHorde() {
   if (inRush()) speedholder += kRushSpeedBonus;
-  if (const auto* perks = find<GOODPERK_HORDE>()) {
-    const bool cyborg = Cyborg == "t";
-    starthealth += static_cast<float>(cyborg ? perks->cyborgheal : perks->humanheal);
-    speedholder += static_cast<float>(cyborg ? perks->cyborgspeed : perks->humanspeed);
-  }
+  starthealth += static_cast<float>(hordeBuff("heal"));
+  speedholder += static_cast<float>(hordeBuff("speed"));
   speedholder = std::min(speedholder, kTopHordeSpeed);
+}
+
+int Enemy::hordeBuff(std::string_view buff) const {
+  return readFirst<int>("GOODPERK_HORDE", concat(Cyborg == "t" ? "cyborg" : "human", buff)).value_or(0);
 }
 
 void Enemy::update() {

@@ -116,6 +116,9 @@ class Enemy : public Foe {
   // enemy.cpp
   virtual void fitDifficulty() = 0;
   virtual void joinHorde();
+  /// What the horde's buffs for enemies of this one's kind have added up to in this run: its "heal", "dmg"
+  /// or "speed". The perk choice keeps the totals; 0 outside a horde.
+  int hordeBuff(std::string_view buff) const;
   virtual float chaseDelay() const = 0;
   /// Every frame in which the hero is within `stoprange`.
   virtual void closeIn(float distance) = 0;

@@ -1,9 +1,10 @@
 // An enemy's death, and the bookkeeping of the kill.
 
-#include "armoury/keys.h"
 #include "armoury/weapon_stats.h"
 #include "combat/kill.h"
-#include "hero/keys.h"
+#include "keys/armoury.h"
+#include "keys/hero.h"
+#include "keys/world.h"
 #include "platform/animation/animator.h"
 #include "platform/clock/random.h"
 #include "platform/physics/body.h"
@@ -13,7 +14,6 @@
 #include "world/enemies/enemy.h"
 #include "world/enemies/hit_boxes.h"
 #include "world/enemies/spoils.h"
-#include "world/keys.h"
 
 namespace shabgard {
 namespace {

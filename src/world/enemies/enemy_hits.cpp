@@ -2,6 +2,7 @@
 
 #include "hero/camera/camera_script.h"
 #include "hero/melee/melee.h"
+#include "keys/world.h"
 #include "platform/animation/animator.h"
 #include "platform/clock/random.h"
 #include "platform/physics/shapes.h"
@@ -13,7 +14,6 @@
 #include "world/enemies/hit_boxes.h"
 #include "combat/kill.h"
 #include "world/enemies/spoils.h"
-#include "world/keys.h"
 
 namespace shabgard {
 namespace {

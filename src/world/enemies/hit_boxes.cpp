@@ -1,8 +1,8 @@
 #include "world/enemies/hit_boxes.h"
 
+#include "keys/world.h"
 #include "platform/store/preferences.h"
 #include "world/enemies/ranged_enemy.h"
-#include "world/keys.h"
 
 namespace shabgard {
 

@@ -1,14 +1,14 @@
 #include "world/enemies/ranged_enemy.h"
 
-#include "armoury/keys.h"
 #include "combat/kill.h"
+#include "keys/armoury.h"
+#include "keys/tags.h"
+#include "keys/world.h"
 #include "platform/animation/animator.h"
 #include "platform/clock/random.h"
 #include "platform/physics/body.h"
 #include "world/enemies/difficulty.h"
 #include "world/enemies/spoils.h"
-#include "world/keys.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

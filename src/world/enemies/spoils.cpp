@@ -1,11 +1,11 @@
 #include "world/enemies/spoils.h"
 
-#include "armoury/keys.h"
 #include "hero/controller/hero_controller.h"
 #include "hero/stones.h"
+#include "keys/armoury.h"
+#include "keys/world.h"
 #include "platform/clock/random.h"
 #include "platform/store/preferences.h"
-#include "world/keys.h"
 
 namespace shabgard {
 namespace {

@@ -5,8 +5,10 @@
 #include "hero/effects/hero_effects.h"
 #include "hero/effects/movement_sounds.h"
 #include "hero/effects/overlays.h"
-#include "hero/keys.h"
 #include "hero/shield/shield.h"
+#include "keys/hero.h"
+#include "keys/layers.h"
+#include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/physics/body.h"
@@ -14,8 +16,6 @@
 #include "world/enemies/difficulty.h"
 #include "world/enemies/enemy.h"
 #include "world/enemies/spoils.h"
-#include "world/layers.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

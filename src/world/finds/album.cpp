@@ -1,9 +1,9 @@
 #include "world/finds/album.h"
 
+#include "keys/world.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "world/keys.h"
 
 namespace shabgard {
 namespace {

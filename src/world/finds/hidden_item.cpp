@@ -1,11 +1,11 @@
 #include "world/finds/hidden_item.h"
 
-#include "flow/play/pause.h"
-#include "flow/settings/codes.h"
+#include "keys/codes.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/physics/shapes.h"
 #include "platform/render/light.h"
+#include "platform/scene/lookup.h"
 #include "progression/level/experience.h"
 #include "world/enemies/special/spirit.h"
 
@@ -48,7 +48,7 @@ Routine Collecting_item::beFound() {
   an->setTrigger("done");
   prefs().setFlag(FlagKey(cl_name));
   sound->play();
-  if (auto* toasts = find<backbtn>()) toasts->Secretshow("item");
+  callFirst("backbtn", "Secretshow", {"item"});
   if (auto* experience = find<levelsystem>()) experience->leveluphiddenitem();
   object().setTag(kUntagged);
   object().destroy(kSecondsToLinger);

@@ -1,7 +1,7 @@
 #include "world/finds/inventory.h"
 
+#include "keys/world.h"
 #include "platform/store/preferences.h"
-#include "world/keys.h"
 
 namespace shabgard {
 

@@ -1,13 +1,13 @@
 #include "world/finds/pickups.h"
 
-#include "flow/settings/codes.h"
 #include "hero/controller/hero_controller.h"
+#include "keys/codes.h"
+#include "keys/tags.h"
+#include "keys/world.h"
 #include "platform/audio/sound.h"
 #include "platform/clock/random.h"
 #include "platform/physics/shapes.h"
 #include "progression/level/experience.h"
-#include "world/keys.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

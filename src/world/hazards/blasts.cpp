@@ -4,11 +4,11 @@
 
 #include "armoury/equipped_weapon.h"
 #include "hero/controller/hero_controller.h"
+#include "keys/layers.h"
+#include "keys/tags.h"
+#include "keys/world.h"
 #include "platform/core/log.h"
 #include "world/enemies/ranged_enemy.h"
-#include "world/keys.h"
-#include "world/layers.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

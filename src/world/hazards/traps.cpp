@@ -1,8 +1,8 @@
 #include "world/hazards/traps.h"
 
 #include "hero/controller/hero_controller.h"
+#include "keys/tags.h"
 #include "platform/render/sprite.h"
-#include "world/tags.h"
 
 namespace shabgard {
 

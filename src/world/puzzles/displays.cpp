@@ -1,8 +1,8 @@
 #include "world/puzzles/displays.h"
 
-#include "flow/settings/codes.h"
+#include "keys/codes.h"
+#include "keys/tags.h"
 #include "platform/physics/shapes.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

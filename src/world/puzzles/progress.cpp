@@ -1,8 +1,8 @@
 #include "world/puzzles/progress.h"
 
+#include "keys/world.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
-#include "world/keys.h"
 
 namespace shabgard {
 namespace {

@@ -1,6 +1,6 @@
 #include "world/scenery/sound_manager.h"
 
-#include "flow/keys.h"
+#include "keys/flow.h"
 #include "platform/audio/sound.h"
 #include "platform/clock/game_time.h"
 #include "platform/store/preferences.h"

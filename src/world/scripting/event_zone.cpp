@@ -1,9 +1,9 @@
 #include "world/scripting/event_zone.h"
 
 #include "hero/camera/camera_script.h"
+#include "keys/tags.h"
 #include "platform/physics/shapes.h"
 #include "world/enemies/enemy.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

@@ -1,9 +1,9 @@
 #include "world/scripting/hero_direction.h"
 
 #include "hero/controller/hero_controller.h"
+#include "keys/tags.h"
 #include "platform/audio/sound.h"
 #include "platform/physics/shapes.h"
-#include "world/tags.h"
 
 namespace shabgard {
 

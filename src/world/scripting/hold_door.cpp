@@ -1,8 +1,8 @@
 #include "world/scripting/hold_door.h"
 
+#include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

@@ -1,7 +1,7 @@
 #include "world/scripting/platforms.h"
 
+#include "keys/tags.h"
 #include "platform/physics/shapes.h"
-#include "world/tags.h"
 
 namespace shabgard {
 

@@ -1,9 +1,9 @@
 #include "world/scripting/run_mission.h"
 
-#include "flow/settings/codes.h"
 #include "hero/controller/hero_controller.h"
+#include "keys/codes.h"
+#include "keys/tags.h"
 #include "platform/ui/image.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

@@ -1,14 +1,14 @@
 #include "world/stealth/guard_vision.h"
 
-#include "flow/settings/codes.h"
+#include "keys/codes.h"
+#include "keys/layers.h"
+#include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/shapes.h"
 #include "platform/render/sprite.h"
-#include "world/layers.h"
 #include "world/stealth/patrols.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

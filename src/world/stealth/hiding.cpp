@@ -1,11 +1,11 @@
 #include "world/stealth/hiding.h"
 
+#include "keys/layers.h"
+#include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/physics/shapes.h"
-#include "world/layers.h"
 #include "world/stealth/guard_vision.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

@@ -1,9 +1,9 @@
 #include "world/stealth/mine.h"
 
+#include "keys/tags.h"
 #include "platform/physics/shapes.h"
 #include "world/stealth/guard_vision.h"
 #include "world/stealth/patrols.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

@@ -1,10 +1,10 @@
 #include "world/stealth/patrols.h"
 
+#include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/clock/game_time.h"
 #include "platform/physics/shapes.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

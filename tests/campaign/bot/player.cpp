@@ -2,7 +2,7 @@
 
 #include "hero/controller/hero_controller.h"
 #include "hero/controller/mover.h"
-#include "hero/tags.h"
+#include "keys/tags.h"
 #include "platform/clock/game_time.h"
 #include "platform/core/strings.h"
 #include "platform/physics/body.h"

@@ -1,9 +1,9 @@
 #include "flow/modes/fight_club/fight_club.h"
-#include "flow/keys.h"
 #include "flow/play/game_manager.h"
+#include "keys/flow.h"
+#include "keys/rewards.h"
 #include "platform/scene/lookup.h"
 #include "platform/store/preferences.h"
-#include "rewards/keys.h"
 #include "support/game_test.h"
 
 namespace shabgard {

@@ -3,10 +3,10 @@
 
 #include "flow/modes/horde/stages.h"
 #include "hero/controller/hero_controller.h"
+#include "keys/tags.h"
 #include "platform/clock/random.h"
 #include "platform/scene/lookup.h"
 #include "support/game_test.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

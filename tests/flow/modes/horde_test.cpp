@@ -1,16 +1,16 @@
 #include <algorithm>
 #include <set>
 
-#include "flow/keys.h"
 #include "flow/modes/horde/perks.h"
 #include "flow/modes/horde/shop.h"
 #include "flow/modes/horde/stages.h"
 #include "hero/controller/hero_controller.h"
-#include "hero/keys.h"
+#include "keys/flow.h"
+#include "keys/hero.h"
+#include "keys/rewards.h"
 #include "platform/scene/lookup.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
-#include "rewards/keys.h"
 #include "support/game_test.h"
 #include "world/enemies/enemy.h"
 

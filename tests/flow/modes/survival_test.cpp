@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "flow/keys.h"
 #include "flow/modes/survival/evil_form.h"
 #include "flow/modes/survival/waves.h"
 #include "hero/controller/hero_controller.h"
+#include "keys/flow.h"
 #include "platform/scene/lookup.h"
 #include "platform/store/preferences.h"
 #include "support/game_test.h"

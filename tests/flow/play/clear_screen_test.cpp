@@ -1,7 +1,7 @@
 #include <sstream>
 
 #include "flow/play/text_panels.h"
-#include "hero/tags.h"
+#include "keys/tags.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/lookup.h"

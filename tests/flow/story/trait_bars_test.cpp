@@ -1,7 +1,7 @@
-#include "flow/keys.h"
 #include "flow/story/dialogue_screen.h"
 #include "flow/story/preference_writer.h"
 #include "flow/story/story_beat.h"
+#include "keys/flow.h"
 #include "platform/core/strings.h"
 #include "platform/scene/lookup.h"
 #include "platform/store/preferences.h"

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <sstream>
 
+#include "keys/tags.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/lookup.h"
 #include "support/game_test.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "hero/hero_test.h"
+#include "keys/layers.h"
 #include "platform/animation/animator.h"
-#include "world/layers.h"
 
 namespace shabgard {
 namespace {

@@ -1,11 +1,11 @@
 #include "hero/hero_test.h"
-#include "hero/keys.h"
+#include "keys/hero.h"
+#include "keys/layers.h"
 #include "platform/animation/animator.h"
 #include "platform/clock/random.h"
 #include "platform/content/reading.h"
 #include "platform/input/input.h"
 #include "platform/store/preferences.h"
-#include "world/layers.h"
 
 namespace shabgard {
 namespace {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "hero/stealth/stealth_hero.h"
-#include "hero/keys.h"
+#include "keys/hero.h"
+#include "keys/layers.h"
 #include "platform/animation/animator.h"
 #include "platform/clock/random.h"
 #include "platform/content/reading.h"
 #include "platform/input/input.h"
 #include "platform/store/preferences.h"
 #include "support/game_test.h"
-#include "world/layers.h"
 
 namespace shabgard {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "world/enemies/strike.h"
 
-#include "flow/keys.h"
 #include "hero/shield/shield.h"
+#include "keys/flow.h"
+#include "keys/progression.h"
 #include "platform/core/strings.h"
 #include "platform/scene/scenes.h"
-#include "progression/keys.h"
 #include "world/enemies/enemy_test.h"
 #include "world/enemies/shots/projectile.h"
 #include "world/enemies/shots/shooters.h"

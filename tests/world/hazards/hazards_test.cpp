@@ -1,4 +1,4 @@
-#include "armoury/keys.h"
+#include "keys/armoury.h"
 #include "world/enemies/enemy_test.h"
 #include "world/hazards/blasts.h"
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "flow/keys.h"
 #include "flow/modes/horde/perks.h"
 #include "hero/controller/hero_controller.h"
+#include "keys/flow.h"
 #include "platform/input/input.h"
 #include "platform/render/paint/atlas.h"
 #include "platform/render/screen.h"

@@ -1,10 +1,10 @@
 #include "flow/modes/fight_club/fight_club.h"
 
-#include "flow/keys.h"
-#include "hero/tags.h"
+#include "keys/flow.h"
+#include "keys/rewards.h"
+#include "keys/tags.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
-#include "rewards/keys.h"
 #include "rewards/purses/spending.h"
 
 namespace shabgard {

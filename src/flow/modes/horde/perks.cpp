@@ -4,7 +4,7 @@
 #include "hero/controller/hero_controller.h"
 #include "hero/controls/control_panels.h"
 #include "hero/melee/melee.h"
-#include "hero/tags.h"
+#include "keys/tags.h"
 #include "platform/clock/random.h"
 #include "platform/core/entry_at.h"
 #include "platform/input/input.h"

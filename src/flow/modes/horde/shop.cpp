@@ -1,12 +1,12 @@
 #include "flow/modes/horde/shop.h"
 
-#include "flow/keys.h"
 #include "hero/controller/hero_controller.h"
-#include "hero/keys.h"
-#include "hero/tags.h"
+#include "keys/flow.h"
+#include "keys/hero.h"
+#include "keys/rewards.h"
+#include "keys/tags.h"
 #include "platform/audio/sound.h"
 #include "platform/store/preferences.h"
-#include "rewards/keys.h"
 #include "rewards/purses/spending.h"
 
 namespace shabgard {

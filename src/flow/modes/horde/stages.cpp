@@ -1,9 +1,9 @@
 #include "flow/modes/horde/stages.h"
 
-#include "flow/keys.h"
 #include "flow/modes/horde/perks.h"
 #include "hero/controller/hero_controller.h"
-#include "hero/tags.h"
+#include "keys/flow.h"
+#include "keys/tags.h"
 #include "platform/clock/random.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"

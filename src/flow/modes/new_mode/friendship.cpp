@@ -1,6 +1,6 @@
 #include "flow/modes/new_mode/friendship.h"
 
-#include "flow/keys.h"
+#include "keys/flow.h"
 #include "platform/content/reading.h"
 #include "platform/content/table.h"
 #include "platform/store/preferences.h"

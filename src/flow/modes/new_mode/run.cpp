@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "flow/keys.h"
 #include "flow/modes/new_mode/characters.h"
-#include "hero/keys.h"
-#include "hero/tags.h"
+#include "keys/flow.h"
+#include "keys/hero.h"
+#include "keys/tags.h"
 #include "platform/audio/sound.h"
 #include "platform/clock/random.h"
 #include "platform/physics/shapes.h"

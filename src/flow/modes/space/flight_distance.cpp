@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hero/tags.h"
+#include "keys/tags.h"
 #include "platform/scene/lookup.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

@@ -1,7 +1,7 @@
 #include "flow/modes/space/space_ship.h"
 
 #include "flow/play/game_manager.h"
-#include "hero/tags.h"
+#include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/clock/game_time.h"
 #include "platform/input/input.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "flow/keys.h"
-#include "online/keys.h"
+#include "keys/flow.h"
+#include "keys/online.h"
 #include "platform/clock/random.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "combat/damage.h"
-#include "flow/scenes/scene_names.h"
+#include "keys/progression.h"
+#include "keys/scenes.h"
+#include "keys/tags.h"
 #include "platform/clock/random.h"
 #include "platform/physics/body.h"
 #include "platform/physics/queries.h"
 #include "platform/scene/scenes.h"
-#include "progression/keys.h"
 #include "world/enemies/difficulty.h"
 #include "world/enemies/strike.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "keys/tags.h"
 #include "platform/clock/game_time.h"
 #include "platform/clock/random.h"
 #include "platform/physics/shapes.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

@@ -1,8 +1,8 @@
 #include "world/enemies/special/bosses.h"
 
+#include "keys/world.h"
 #include "platform/store/preferences.h"
 #include "world/enemies/enemy.h"
-#include "world/keys.h"
 
 namespace shabgard {
 namespace {

@@ -1,10 +1,10 @@
 #include "world/enemies/special/enemy_shield.h"
 
-#include "armoury/keys.h"
+#include "keys/armoury.h"
+#include "keys/world.h"
 #include "platform/audio/sound.h"
 #include "platform/clock/random.h"
 #include "platform/store/preferences.h"
-#include "world/keys.h"
 
 namespace shabgard {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "combat/kill.h"
 #include "hero/camera/camera_script.h"
+#include "keys/layers.h"
+#include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/clock/game_time.h"
 #include "platform/physics/body.h"
@@ -10,8 +12,6 @@
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "world/enemies/shots/shooters.h"
-#include "world/layers.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

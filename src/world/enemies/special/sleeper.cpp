@@ -1,9 +1,11 @@
 #include "world/enemies/special/sleeper.h"
 
 #include "combat/kill.h"
-#include "hero/keys.h"
 #include "hero/melee/melee.h"
 #include "hero/shots/bullet.h"
+#include "keys/hero.h"
+#include "keys/tags.h"
+#include "keys/world.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/core/strings.h"
@@ -11,9 +13,7 @@
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "world/keys.h"
 #include "world/scripting/hint_signs.h"
-#include "world/tags.h"
 
 namespace shabgard {
 namespace {

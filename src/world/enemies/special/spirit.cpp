@@ -1,10 +1,10 @@
 #include "world/enemies/special/spirit.h"
 
 #include "hero/camera/camera_script.h"
+#include "keys/world.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/store/preferences.h"
-#include "world/keys.h"
 
 namespace shabgard {
 namespace {

@@ -37,6 +37,15 @@ constexpr FlagKey chestSlot(std::string_view family, int slot, std::string_view 
   return FlagKey{family, "_item", slot}.marked(owned);
 }
 constexpr IntKey chestOpens(std::string_view counter) { return IntKey{counter, "_item"}; }
+/// A slot flag under any mark, as the backup carries it.
+constexpr StringKey chestSlotHeld(std::string_view family, int slot) {
+  return StringKey{family, "_item", slot};
+}
+// The chest families by the stems of their names: `chest1` to `chest13`, and the rest.
+constexpr KeyName numberedChest(int chest) { return KeyName{"chest", chest}; }
+inline constexpr KeyName magicChest{"chestmagic"}, secondMagicChest{"chestmagic2"};
+inline constexpr KeyName winterChest{"chestwinter"}, springChest{"chestspring"}, summerChest{"chestsummer"},
+    autumnChest{"chestautumn"};
 
 // Daily challenges, three slots a day: each slot's challenge, and the challenge holder's base and marks.
 inline constexpr int kChallengeSlots = 3;
@@ -75,6 +84,9 @@ inline constexpr StringKey lastDailyReward{"lastrew"};
 constexpr FlagKey eventBarClaimed(int bar) { return FlagKey{"event4ch", bar}; }
 constexpr FlagKey eventReward(int reward) { return FlagKey{"event4_", reward}.marked("unlock"); }
 inline constexpr IntKey eventRewardsTaken{"finalrew_event4"};
+// The tracks of the first events, which are over: the rewards taken, and the first one's reward flags.
+constexpr IntKey pastEventRewardsTaken(int event) { return IntKey{"finalrew_event", event}; }
+constexpr StringKey firstEventReward(int reward) { return StringKey{"event1_", reward}; }
 
 // The horde milestone track, on the horde mode's `hordeWaves`.
 constexpr FlagKey hordeMilestone(int flag) { return FlagKey{"horde_rew", flag}; }

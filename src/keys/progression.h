@@ -23,6 +23,12 @@ inline constexpr IntKey campStage{"baselvl"};  ///< 0 to 7.
 inline constexpr IntKey wood{"wood"};
 inline constexpr IntKey cloth{"cloth"};
 inline constexpr IntKey stone{"stone"};
+/// One of the three things that the camp is built of: its letter in scenes, and where it is counted.
+struct CampMaterial {
+  std::string_view letter;
+  IntKey count;
+};
+inline constexpr CampMaterial kWood{"w", wood}, kCloth{"c", cloth}, kStone{"s", stone};
 inline constexpr IntKey resourcePacksBought{"resboughtcount"};
 
 // The levels of the camp's buildings, up to 8. The hall starts at 1, and the quest giver has one level.

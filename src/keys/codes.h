@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "flow/keys.h"
+#include "keys/flow.h"
 #include "platform/store/preferences.h"
 
 namespace shabgard {

@@ -1,4 +1,4 @@
-#include "world/checkpoints/checkpoint_holder.h"
+#include "hero/spawn/checkpoint_holder.h"
 
 namespace shabgard {
 

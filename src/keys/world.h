@@ -3,7 +3,7 @@
 // The preferences that the level world writes: the checkpoint, finds and hits. Its kills are counted by
 // the combat layer, whose counters come with these.
 
-#include "combat/keys.h"
+#include "keys/combat.h"
 #include "platform/store/key.h"
 
 namespace shabgard::keys {

@@ -12,7 +12,7 @@ inline constexpr IntKey aimDefaultWritten{"isFirst4"};
 inline constexpr FlagKey agreementShown{"useraggre"};
 inline constexpr IntKey gameRuns{"gamerun"};
 
-// Settings. The codes of the first two are in flow/settings/codes.h.
+// Settings. The codes of the first two are in keys/codes.h.
 inline constexpr StringKey difficulty{"difficulty"};
 inline constexpr StringKey graphics{"graph"};
 inline constexpr StringKey aimSpeed{"aimhud"};    ///< "x", "-", "--", "---": fastest to slowest.
