@@ -4,7 +4,6 @@
 #include "armoury/weapon_stats.h"
 #include "hero/aim/aim_mode.h"
 #include "hero/controller/hero_controller.h"
-#include "hero/controller/shots.h"
 #include "hero/controls/control_panels.h"
 #include "hero/keys.h"
 #include "hero/melee/melee.h"
@@ -19,12 +18,6 @@ namespace {
 
 constexpr float kStraightBarrel = 90;  ///< Degrees.
 
-/// The animation's "pistol_aim" and "reloadpiscounter" for each pistol.
-struct PistolPose {
-  int aim, reload;
-};
-constexpr PistolPose kPistolPoses[kPistolModels] = {{1, 1}, {1, 1}, {2, 0}, {1, 1},
-                                                    {2, 0}, {1, 1}, {3, 2}, {4, 3}};
 constexpr int kFirstMissionPistolAim = 2;
 constexpr int kNoPistolAim = 10;
 
@@ -88,9 +81,9 @@ void playermovement::drawPistol() {
   const int model = prefs().get(keys::pistol);
   if (firstmission) {
     animator->setInt("pistol_aim", kFirstMissionPistolAim);
-  } else if (const PistolPose* pose = entryAt(kPistolPoses, model)) {
-    animator->setInt("pistol_aim", pose->aim);
-    animator->setInt("reloadpiscounter", pose->reload);
+  } else if (const GunStats* gun = pistolStats(model)) {
+    animator->setInt("pistol_aim", gun->shot.aimPose);
+    animator->setInt("reloadpiscounter", gun->shot.reloadPose);
   }
   PISBACKWP->hide();
   backweapon->setActive(static_cast<bool>(wep3availaible));
