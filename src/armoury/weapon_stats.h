@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "armoury/ladder.h"
 #include "platform/content/expose.h"
@@ -61,15 +62,20 @@ struct GunStats {
          reserve, recoil, topUpgrade, gory, blowsAway, killsForEvent, shot)
 };
 
-/// The numbers of one sword, for play and for the armoury's screens alike.
+/// The numbers of one sword, for play and for the armoury's screens alike: a row of the table
+/// `armoury/swords`.
 struct SwordStats {
+  int model = 0;
+  std::string name;
   Ladder light;  ///< Damage of a light swing.
   Ladder heavy;  ///< Damage of a heavy swing.
   Ladder reach;  ///< Radius of a swing, in world units.
   Ladder perk;   ///< Damage or seconds, as the sword's perk needs.
-  /// By rarity; each stands in where its ladder has no value.
-  std::array<int, kRarities> baseLight, baseHeavy;
-  std::array<float, kRarities> baseReach;
+  /// By rarity, one each; each stands in where its ladder has no value.
+  std::vector<int> baseLight, baseHeavy;
+  std::vector<float> baseReach;
+
+  EXPOSE(model, name, light, heavy, reach, perk, baseLight, baseHeavy, baseReach)
 };
 
 /// The sword models, named for their perks.
