@@ -56,6 +56,9 @@ const SwordStats* swordStats(int model) {
       for (const char* base : {"baseLight", "baseHeavy", "baseReach"}) {
         if (row[base].items().size() != kRarities) row[base].fail(concat("a sword has ", kRarities, " rarities"));
       }
+      const auto slot = sword.perkText.find("{n}");
+      if (slot == std::string::npos || sword.perkText.find("{n}", slot + 1) != std::string::npos)
+        row["perkText"].fail("a perk's sentence has one {n}, where its number goes");
       swords.push_back(std::move(sword));
     }
     if (swords.size() != kSwordModels) rows.fail(concat("the game knows ", kSwordModels, " swords"));

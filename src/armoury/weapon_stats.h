@@ -75,7 +75,9 @@ struct SwordStats {
   std::vector<int> baseLight, baseHeavy;
   std::vector<float> baseReach;
 
-  EXPOSE(model, name, light, heavy, reach, perk, baseLight, baseHeavy, baseReach)
+  std::string perkText;  ///< The perk's sentence, with `{n}` where its number goes.
+
+  EXPOSE(model, name, light, heavy, reach, perk, baseLight, baseHeavy, baseReach, perkText)
 };
 
 /// The sword models, named for their perks.

@@ -1,15 +1,17 @@
 #include "armoury/older_set/secondary_card.h"
 
 #include "armoury/older_set/class_skills.h"
+#include "platform/content/sentences.h"
 #include "platform/core/strings.h"
 #include "platform/ui/text.h"
 
 namespace shabgard {
 namespace {
 
-constexpr const char* kPower = "قدرت تير: ";
-constexpr const char* kRounds = "تعداد تير: ";
-constexpr const char* kSpeed = "سرعت تير: ";
+/// One line of a card: a sentence of the armoury's with its number.
+std::string cardLine(std::string_view name, const auto& number) {
+  return sentence("armoury/texts", name, {{"n", std::string(toText(number))}});
+}
 
 }  // namespace
 
@@ -26,21 +28,21 @@ void weapon2_power_shower::start() {
   ammodmp = 8 + ownedClassSkills("dmp", {3});
   ammosham = 15 + 2 * ownedClassSkills("dmp", {8});
 
-  bowdmg->setText(concat(kPower, dmgbow));
-  bowammo->setText(concat(kRounds, ammobow));
-  bowspeed->setText(concat(kSpeed, speedbow));
-  mwdmg->setText(concat(kPower, dmgmw));
-  mwammo->setText(concat(kRounds, ammomw));
-  mwspeed->setText("سرعت تير: 95");
-  shdmg->setText(concat(kPower, dmgsh));
-  shammo->setText(concat(kRounds, ammosh));
-  shspeed->setText("سرعت تير: 180");
-  dmpdmg->setText(concat(kPower, dmgdmp));
-  dmpammo->setText(concat(kRounds, ammodmp));
-  dmpspeed->setText("سرعت تير: 210");
-  shamdmg->setText(concat(kPower, dmgsham));
-  shamammo->setText(concat(kRounds, ammosham));
-  shamspeed->setText("سرعت تير: 175");
+  bowdmg->setText(cardLine("shotPower", dmgbow));
+  bowammo->setText(cardLine("shotRounds", ammobow));
+  bowspeed->setText(cardLine("shotSpeed", speedbow));
+  mwdmg->setText(cardLine("shotPower", dmgmw));
+  mwammo->setText(cardLine("shotRounds", ammomw));
+  mwspeed->setText(cardLine("shotSpeed", 95));
+  shdmg->setText(cardLine("shotPower", dmgsh));
+  shammo->setText(cardLine("shotRounds", ammosh));
+  shspeed->setText(cardLine("shotSpeed", 180));
+  dmpdmg->setText(cardLine("shotPower", dmgdmp));
+  dmpammo->setText(cardLine("shotRounds", ammodmp));
+  dmpspeed->setText(cardLine("shotSpeed", 210));
+  shamdmg->setText(cardLine("shotPower", dmgsham));
+  shamammo->setText(cardLine("shotRounds", ammosham));
+  shamspeed->setText(cardLine("shotSpeed", 175));
 }
 
 }  // namespace shabgard
