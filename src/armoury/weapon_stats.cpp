@@ -11,7 +11,6 @@
 namespace shabgard {
 namespace {
 
-
 /// The guns of one kind, by model.
 struct GunsOfKind {
   std::vector<GunStats> models;
@@ -39,13 +38,7 @@ const GunsOfKind& guns(std::string_view kind) {
   return kind == "R" ? kByKind.first : kByKind.second;
 }
 
-}  // namespace
-
-const GunStats* mainGunStats(int model) { return guns("R").at(model); }
-const GunStats* pistolStats(int model) { return guns("P").at(model); }
-int mainGunModels() { return static_cast<int>(guns("R").models.size()); }
-int pistolModels() { return static_cast<int>(guns("P").models.size()); }
-const SwordStats* swordStats(int model) {
+const std::vector<SwordStats>& swords() {
   static const std::vector<SwordStats> kSwords = [] {
     std::vector<SwordStats> swords;
     const Node rows = loadNamed("table", "tables", Node(std::string("armoury/swords")));
@@ -54,17 +47,29 @@ const SwordStats* swordStats(int model) {
       if (sword.model != static_cast<int>(swords.size()))
         row["model"].fail(concat("the next sword is ", static_cast<int>(swords.size())));
       for (const char* base : {"baseLight", "baseHeavy", "baseReach"}) {
-        if (row[base].items().size() != kRarities) row[base].fail(concat("a sword has ", kRarities, " rarities"));
+        if (row[base].items().size() != kRarities)
+          row[base].fail(concat("a sword has ", kRarities, " rarities"));
       }
       const auto slot = sword.perkText.find("{n}");
       if (slot == std::string::npos || sword.perkText.find("{n}", slot + 1) != std::string::npos)
         row["perkText"].fail("a perk's sentence has one {n}, where its number goes");
       swords.push_back(std::move(sword));
     }
-    if (swords.size() != kSwordModels) rows.fail(concat("the game knows ", kSwordModels, " swords"));
     return swords;
   }();
-  return model >= 0 && model < static_cast<int>(kSwords.size()) ? &kSwords[model] : nullptr;
+  return kSwords;
 }
+
+}  // namespace
+
+const GunStats* mainGunStats(int model) { return guns("R").at(model); }
+const GunStats* pistolStats(int model) { return guns("P").at(model); }
+int mainGunModels() { return static_cast<int>(guns("R").models.size()); }
+int pistolModels() { return static_cast<int>(guns("P").models.size()); }
+
+const SwordStats* swordStats(int model) {
+  return model >= 0 && model < std::ssize(swords()) ? &swords()[model] : nullptr;
+}
+int swordModels() { return static_cast<int>(swords().size()); }
 
 }  // namespace shabgard

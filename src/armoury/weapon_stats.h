@@ -2,14 +2,13 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "armoury/ladder.h"
 #include "platform/content/expose.h"
 
 namespace shabgard {
-
-inline constexpr int kSwordModels = 9;
 
 // The gun models with rules of their own.
 inline constexpr int kShotgun = 2, kSniperRifle = 3, kPlasmaRifle = 5;  // Main guns.
@@ -58,9 +57,17 @@ struct GunStats {
   bool killsForEvent = false;  ///< Its kills count for the event as well.
   Shot shot;
 
-  EXPOSE(kind, model, name, automatic, interval, magazine, bulletSpeed, baseDamage, damage, baseReload, reload,
-         reserve, recoil, topUpgrade, gory, blowsAway, killsForEvent, shot)
+  EXPOSE(kind, model, name, automatic, interval, magazine, bulletSpeed, baseDamage, damage, baseReload,
+         reload, reserve, recoil, topUpgrade, gory, blowsAway, killsForEvent, shot)
 };
+
+/// How the hero holds a sword: in one hand, one in each, or in both hands.
+enum class Grip { OneHand, Pair, TwoHands };
+constexpr std::array<std::string_view, 3> enumNames(Grip) { return {"OneHand", "Pair", "TwoHands"}; }
+
+/// Which of the hero's lists of swing sounds a sword's swings draw from.
+enum class SwingSounds { Clubs, Blades, HeavyArms };
+constexpr std::array<std::string_view, 3> enumNames(SwingSounds) { return {"clubs", "blades", "heavyArms"}; }
 
 /// The numbers of one sword, for play and for the armoury's screens alike: a row of the table
 /// `armoury/swords`.
@@ -75,9 +82,13 @@ struct SwordStats {
   std::vector<int> baseLight, baseHeavy;
   std::vector<float> baseReach;
 
-  std::string perkText;  ///< The perk's sentence, with `{n}` where its number goes.
+  std::string perkText;         ///< The perk's sentence, with `{n}` where its number goes.
+  Grip grip = Grip::OneHand;    ///< As he swings and charges.
+  Grip stance = Grip::OneHand;  ///< As he stands with it drawn.
+  SwingSounds swings = SwingSounds::Clubs;
 
-  EXPOSE(model, name, light, heavy, reach, perk, baseLight, baseHeavy, baseReach, perkText)
+  EXPOSE(model, name, light, heavy, reach, perk, baseLight, baseHeavy, baseReach, perkText, grip, stance,
+         swings)
 };
 
 /// The sword models, named for their perks.
@@ -93,17 +104,12 @@ enum SwordModel {
   kBlastSword,        ///< Its power sets off a blast.
 };
 
-/// How the hero holds each sword model: in one hand, one in each, or in both hands.
-enum class Grip { OneHand, Pair, TwoHands };
-inline constexpr Grip kSwordGrips[kSwordModels] = {Grip::OneHand,  Grip::Pair,     Grip::OneHand,
-                                                   Grip::Pair,     Grip::OneHand,  Grip::OneHand,
-                                                   Grip::TwoHands, Grip::TwoHands, Grip::OneHand};
-
 /// Each is null for a model that does not exist.
 const GunStats* mainGunStats(int model);
 int mainGunModels();
 int pistolModels();
 const GunStats* pistolStats(int model);
 const SwordStats* swordStats(int model);
+int swordModels();
 
 }  // namespace shabgard

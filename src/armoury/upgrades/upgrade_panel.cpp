@@ -50,7 +50,7 @@ void weapon_upgrade::fill(WeaponKind kind) {
   const int model = prefs().get(keys::weaponModel(kind));
   const int rarity = prefs().get(keys::weaponRarity(kind));
   if (!isSword) (kind == WeaponKind::Pistol ? leg_upPistol : leg_up)->setActive(rarity == kTopRarity);
-  const int models = isSword ? kSwordModels : kind == WeaponKind::Pistol ? pistolModels() : mainGunModels();
+  const int models = isSword ? swordModels() : kind == WeaponKind::Pistol ? pistolModels() : mainGunModels();
   if (model < 0 || model >= models || !Grade{rarity}.knownRarity()) return;
 
   for (int slot = 0; slot < slots; ++slot) {

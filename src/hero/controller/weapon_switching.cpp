@@ -23,8 +23,14 @@ constexpr int kNoPistolAim = 10;
 
 // The triggers of the three ways to hold a sword.
 constexpr std::string_view kPair = "toidle0", kOneHand = "toidle1", kTwoHands = "toidle2";
-constexpr std::string_view kSwordPoses[kSwordModels] = {kOneHand, kPair,    kOneHand,  kPair,   kOneHand,
-                                                        kOneHand, kOneHand, kTwoHands, kOneHand};
+/// The trigger of the stance that the hero takes with a sword drawn.
+std::string_view stanceOf(const SwordStats& sword) {
+  switch (sword.stance) {
+    case Grip::Pair: return kPair;
+    case Grip::TwoHands: return kTwoHands;
+    default: return kOneHand;
+  }
+}
 
 }  // namespace
 
@@ -63,10 +69,10 @@ void playermovement::drawFlashlight() {
 }
 
 void playermovement::drawSword() {
-  const std::string_view* pose = entryAt(kSwordPoses, prefs().get(keys::sword));
-  takeSwordPose(pose ? *pose : "");
+  const SwordStats* sword = swordStats(prefs().get(keys::sword));
+  takeSwordPose(sword ? stanceOf(*sword) : "");
   PISBACKWP->show();
-  showHands(pose && *pose == kPair, true);
+  showHands(sword && sword->stance == Grip::Pair, true);
   holdOnly({});
 }
 
@@ -174,8 +180,8 @@ void playermovement::shieldwepoff() { weapon1->color.a = 0; }
 /// Gives his off hand back what it held before the shield.
 void playermovement::shieldwepon() {
   const bool swordPanel = basecanvas && basecanvas->basecanv == "s";
-  const std::string_view* pose = entryAt(kSwordPoses, prefs().get(keys::sword));
-  if (swordPanel && pose && *pose == kPair) weapon1->color.a = 1;
+  const SwordStats* sword = swordStats(prefs().get(keys::sword));
+  if (swordPanel && sword && sword->stance == Grip::Pair) weapon1->color.a = 1;
   if (gunnow == "p" && prefs().get(keys::pistol) == kTwinPistols) weapon1->color.a = 1;
 }
 
