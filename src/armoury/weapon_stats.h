@@ -7,6 +7,7 @@
 
 #include "armoury/ladder.h"
 #include "platform/content/expose.h"
+#include "platform/core/vec2.h"
 
 namespace shabgard {
 
@@ -69,6 +70,14 @@ constexpr std::array<std::string_view, 3> enumNames(Grip) { return {"OneHand", "
 enum class SwingSounds { Clubs, Blades, HeavyArms };
 constexpr std::array<std::string_view, 3> enumNames(SwingSounds) { return {"clubs", "blades", "heavyArms"}; }
 
+/// Where the loadout's preview places a weapon's picture.
+struct PreviewPose {
+  Vec2 scale{1, 1};
+  Vec2 position;
+  float angle = 0;  ///< Degrees.
+  EXPOSE(scale, position, angle)
+};
+
 /// The numbers of one sword, for play and for the armoury's screens alike: a row of the table
 /// `armoury/swords`.
 struct SwordStats {
@@ -86,9 +95,10 @@ struct SwordStats {
   Grip grip = Grip::OneHand;    ///< As he swings and charges.
   Grip stance = Grip::OneHand;  ///< As he stands with it drawn.
   SwingSounds swings = SwingSounds::Clubs;
+  PreviewPose preview;
 
   EXPOSE(model, name, light, heavy, reach, perk, baseLight, baseHeavy, baseReach, perkText, grip, stance,
-         swings)
+         swings, preview)
 };
 
 /// The sword models, named for their perks.
