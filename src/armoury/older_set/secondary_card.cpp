@@ -9,8 +9,8 @@ namespace shabgard {
 namespace {
 
 /// One line of a card: a sentence of the armoury's with its number.
-std::string cardLine(std::string_view name, const auto& number) {
-  return sentence("armoury/texts", name, {{"n", std::string(toText(number))}});
+std::string cardLine(std::string_view name, int number) {
+  return sentence("armoury/texts", name, {{"n", toText(number)}});
 }
 
 }  // namespace
@@ -28,21 +28,17 @@ void weapon2_power_shower::start() {
   ammodmp = 8 + ownedClassSkills("dmp", {3});
   ammosham = 15 + 2 * ownedClassSkills("dmp", {8});
 
-  bowdmg->setText(cardLine("shotPower", dmgbow));
-  bowammo->setText(cardLine("shotRounds", ammobow));
-  bowspeed->setText(cardLine("shotSpeed", speedbow));
-  mwdmg->setText(cardLine("shotPower", dmgmw));
-  mwammo->setText(cardLine("shotRounds", ammomw));
-  mwspeed->setText(cardLine("shotSpeed", 95));
-  shdmg->setText(cardLine("shotPower", dmgsh));
-  shammo->setText(cardLine("shotRounds", ammosh));
-  shspeed->setText(cardLine("shotSpeed", 180));
-  dmpdmg->setText(cardLine("shotPower", dmgdmp));
-  dmpammo->setText(cardLine("shotRounds", ammodmp));
-  dmpspeed->setText(cardLine("shotSpeed", 210));
-  shamdmg->setText(cardLine("shotPower", dmgsham));
-  shamammo->setText(cardLine("shotRounds", ammosham));
-  shamspeed->setText(cardLine("shotSpeed", 175));
+  const struct {
+    const Ref<Text>& text;
+    std::string_view sentence;
+    int number;
+  } lines[] = {
+      {bowdmg, "shotPower", dmgbow},   {bowammo, "shotRounds", ammobow},   {bowspeed, "shotSpeed", speedbow},
+      {mwdmg, "shotPower", dmgmw},     {mwammo, "shotRounds", ammomw},     {mwspeed, "shotSpeed", 95},
+      {shdmg, "shotPower", dmgsh},     {shammo, "shotRounds", ammosh},     {shspeed, "shotSpeed", 180},
+      {dmpdmg, "shotPower", dmgdmp},   {dmpammo, "shotRounds", ammodmp},   {dmpspeed, "shotSpeed", 210},
+      {shamdmg, "shotPower", dmgsham}, {shamammo, "shotRounds", ammosham}, {shamspeed, "shotSpeed", 175}};
+  for (const auto& line : lines) line.text->setText(cardLine(line.sentence, line.number));
 }
 
 }  // namespace shabgard
