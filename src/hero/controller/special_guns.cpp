@@ -1,10 +1,10 @@
 // The shots that do not depend on the loadout: the guns of fixed kits, grenades, and the horde's weapons.
 
+#include "armoury/weapon_stats.h"
 #include "hero/aim/aim.h"
 #include "hero/aim/aim_mode.h"
 #include "hero/camera/camera_script.h"
 #include "hero/controller/gun_sounds.h"
-#include "armoury/weapon_stats.h"
 #include "hero/controller/hero_controller.h"
 #include "hero/keys.h"
 #include "platform/animation/animator.h"
