@@ -8,9 +8,6 @@
 namespace shabgard {
 namespace {
 
-/// Beyond these, more helpers only wait for the load to catch up.
-constexpr int kMostHelpers = 7;
-
 /// The folders whose files are named by path below them ("ui/button"), with their ending.
 constexpr std::pair<std::string_view, std::string_view> kNamedFolders[] = {
     {"templates", ".yaml"}, {"tables", ".yaml"}, {"animations", ".yaml"}};
@@ -19,6 +16,7 @@ int helpersOfThisSystem() {
 #ifdef __EMSCRIPTEN__
   return 0;  // a browser's threads are a fixed set of workers, which the pictures need
 #else
+  constexpr int kMostHelpers = 7;  // beyond these, more helpers only wait for the load to catch up
   return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, kMostHelpers);
 #endif
 }
