@@ -6,6 +6,8 @@
 
 namespace shabgard {
 
+class Node;
+
 inline constexpr int kRarities = 5;
 inline constexpr int kTopRarity = kRarities - 1;
 
@@ -62,6 +64,10 @@ class Ladder {
     for (double value : levels) ladder.values_[rarity][level++] = static_cast<float>(value);
     return ladder;
   }
+
+  /// From content: `[first, step]`, or a map of `first` and `step` or of the seven `rungs`, with `rarity0` to
+  /// `rarity4` giving a rarity's levels values of their own.
+  static Ladder fromContent(const Node& node);
 
   constexpr std::optional<float> at(Grade grade) const {
     if (!grade.sold() || values_[grade.rarity][grade.level] == kNoValue) return std::nullopt;

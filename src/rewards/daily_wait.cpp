@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/clock/wall_clock.h"
+#include "platform/content/sentences.h"
 #include "platform/core/strings.h"
 #include "platform/store/preferences.h"
 
@@ -45,12 +46,14 @@ float secondsLeft(std::uint64_t since, float milliseconds) {
   return (milliseconds - static_cast<float>(elapsed)) / 1000;
 }
 
-std::string hoursMinutesSeconds(float seconds, std::string_view after) {
+std::string hoursMinutesSeconds(float seconds, std::string_view sentenceName) {
   const int hours = truncated(seconds) / 3600;
   const float rest = seconds - static_cast<float>(hours) * 3600;
   const int minutes = truncated(rest) / 60;
   const int wholeSeconds = truncated(std::round(std::fmod(rest, 60.f)));
-  return concat(hours, " ساعت ", minutes, " دقیقه ", wholeSeconds, after);
+  return sentence(
+      "rewards/texts", sentenceName,
+      {{"hours", toText(hours)}, {"minutes", toText(minutes)}, {"seconds", toText(wholeSeconds)}});
 }
 
 }  // namespace shabgard

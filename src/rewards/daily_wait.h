@@ -19,7 +19,8 @@ std::uint64_t storeNow(const StringKey& key);
 /// The seconds left of a wait of `milliseconds` that began at `since`; negative once it is over. A moment
 /// later than the clock wraps round to a very long time ago.
 float secondsLeft(std::uint64_t since, float milliseconds);
-/// "H ساعت M دقیقه S ثانیه", the time left in whole hours, minutes and seconds; `after` ends it.
-std::string hoursMinutesSeconds(float seconds, std::string_view after = " ثانیه");
+/// The time left in whole hours, minutes and seconds, written in the sentence `sentenceName` of
+/// `rewards/texts`, whose slots are {hours}, {minutes} and {seconds}.
+std::string hoursMinutesSeconds(float seconds, std::string_view sentenceName = "timeLeft");
 
 }  // namespace shabgard

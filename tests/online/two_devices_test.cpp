@@ -113,9 +113,11 @@ class ShortSessionsTest : public TwoDevicesTest {
   ShortSessionsTest() : TwoDevicesTest(shortSessions()) {}
   static server::Limits shortSessions() {
     server::Limits limits;
-    limits.sessionLifetime = std::chrono::seconds(2);
+    limits.sessionLifetime = kLifetime;
     return limits;
   }
+  // Long enough that signing up and the first look fit in it on a slow, crowded machine.
+  static constexpr std::chrono::seconds kLifetime{10};
 };
 
 TEST_F(ShortSessionsTest, ADeviceWhoseSessionHasEndedIsSignedOutAndToldSo) {
@@ -123,7 +125,7 @@ TEST_F(ShortSessionsTest, ADeviceWhoseSessionHasEndedIsSignedOutAndToldSo) {
   signUp("rostam");
   proceed();
   play("expect pref string user == rostam\nexpect pref string neterror == f");
-  std::this_thread::sleep_for(std::chrono::seconds(3));
+  std::this_thread::sleep_for(kLifetime + std::chrono::seconds(1));
   play(R"(wait 2.5
           expect pref string user == n
           expect text "ورودت به حساب پایان یافت؛ برای پشتیبان‌گیری دوباره وارد شو"

@@ -6,6 +6,8 @@
 #include "keys/armoury.h"
 #include "keys/hero.h"
 #include "keys/progression.h"
+#include "platform/content/sentences.h"
+#include "platform/core/strings.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -17,12 +19,6 @@ constexpr float kNeutralWeight = 15;
 constexpr float kBonusCeiling = 20;  ///< A light hero gains the speed that his weight lies below this.
 constexpr int kFeatherStone = 0;     ///< Owning it is enough.
 constexpr float kFeatherStoneWeight = -3;
-
-constexpr const char* kHeavy = "وزن شما بالاتر از 15 است مقداري از سرعت شما کم ميشود";
-constexpr const char* kLight = "وزن شما کمتر از 15 است مقداري به سرعت شما اضافه ميشود";
-constexpr const char* kNeutral = "وزن شما دقیقا 15 است سرعت شما تغییری نمیکند";
-constexpr const char* kSpeedLost = "مقدار سرعت کم شده از شما";
-constexpr const char* kSpeedGained = "مقدار سرعت اضافه شده به شما";
 
 /// Nothing in the slivers between the bands, which weights in halves never reach.
 std::optional<Color> bandColor(float weight) {
@@ -77,25 +73,25 @@ void Armor_Vazn::sumEquipment() {
 }
 
 void Armor_Vazn::explainSpeed() {
-  const auto explain = [&](const char* effect, const char* caption, float amount) {
-    vazntext->setText(effect);
-    vazntext2->setText(caption);
+  const auto explain = [&](std::string_view effect, std::string_view caption, float amount) {
+    vazntext->setText(sentence("appearance/texts", effect, {{"n", toText(kNeutralWeight)}}));
+    vazntext2->setText(sentence("appearance/texts", caption));
     vazn_txt1->setText(amount);
   };
   const float base = prefs().get(keys::baseRunSpeed);
   if (g > kNeutralWeight) {
     h = g - kNeutralWeight;
     j = base - h;
-    explain(kHeavy, kSpeedLost, h);
+    explain("heavierThan", "speedLost", h);
   } else if (g < kNeutralWeight) {
     i = kBonusCeiling - g;
     k = base + i;
-    explain(kLight, kSpeedGained, i);
+    explain("lighterThan", "speedGained", i);
   } else {
     // A speed that a skill gave at this weight stays; one left over from another kit does not.
     i = 0;
     k = prefs().get(keys::equipmentWeight) == kNeutralWeight ? prefs().get(keys::runSpeed) : base;
-    explain(kNeutral, kSpeedGained, i);
+    explain("exactly", "speedGained", i);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "armoury/loadout/weapon_preview.h"
 
+#include "armoury/weapon_stats.h"
 #include "keys/armoury.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
@@ -7,20 +8,8 @@
 namespace shabgard {
 namespace {
 
-struct Pose {
-  Vec2 scale;
-  Vec2 position;
-  float angle = 0;
-};
-
-constexpr Pose kMainGunPose{{1, 1}, {0, 0}, 0};
-constexpr Pose kPistolPose{{1.45f, 1.45f}, {0, 0}, 0};
-// Each sword's picture (weapons/sword-previews) is drawn for its pose, so that it shows unsquashed.
-constexpr Pose kSwordPoses[] = {
-    {{1, 2.35f}, {-32, 0}, -90}, {{1, 2.35f}, {0, 74}, 0},      {{1, 2.35f}, {0, 0}, -90},
-    {{1, 2.35f}, {0, 0}, -90},   {{0.7f, 2.3f}, {0, 30}, -90}, {{0.9f, 2.2f}, {0, 30}, -90},
-    {{0.8f, 2.7f}, {0, 0}, -90}, {{0.7f, 2.3f}, {0, 30}, -90}, {{0.65f, 2.45f}, {10, 0}, -90},
-};
+const PreviewPose kMainGunPose{{1, 1}, {0, 0}, 0};
+const PreviewPose kPistolPose{{1.45f, 1.45f}, {0, 0}, 0};
 
 }  // namespace
 
@@ -42,10 +31,11 @@ void weaponshoweronstore::ONSTRT() {
   weapon->picture = (*pictures)[a];
   weapon->material = (*materials)[b];
 
-  const Pose* pose = kind == WeaponKind::MainGun ? &kMainGunPose : &kPistolPose;
+  const PreviewPose* pose = kind == WeaponKind::MainGun ? &kMainGunPose : &kPistolPose;
   if (kind == WeaponKind::Sword) {
-    if (a < 0 || a >= static_cast<int>(std::size(kSwordPoses))) return;  // Keeps the last sword's pose.
-    pose = &kSwordPoses[a];
+    const SwordStats* sword = swordStats(a);
+    if (!sword) return;  // Keeps the last sword's pose.
+    pose = &sword->preview;
   }
   weapon->object().setLocalPose(pose->position, pose->angle, pose->scale);
 }

@@ -1,15 +1,17 @@
 #include "armoury/older_set/secondary_card.h"
 
 #include "armoury/older_set/class_skills.h"
+#include "platform/content/sentences.h"
 #include "platform/core/strings.h"
 #include "platform/ui/text.h"
 
 namespace shabgard {
 namespace {
 
-constexpr const char* kPower = "قدرت تير: ";
-constexpr const char* kRounds = "تعداد تير: ";
-constexpr const char* kSpeed = "سرعت تير: ";
+/// One line of a card: a sentence of the armoury's with its number.
+std::string cardLine(std::string_view name, int number) {
+  return sentence("armoury/texts", name, {{"n", toText(number)}});
+}
 
 }  // namespace
 
@@ -26,21 +28,17 @@ void weapon2_power_shower::start() {
   ammodmp = 8 + ownedClassSkills("dmp", {3});
   ammosham = 15 + 2 * ownedClassSkills("dmp", {8});
 
-  bowdmg->setText(concat(kPower, dmgbow));
-  bowammo->setText(concat(kRounds, ammobow));
-  bowspeed->setText(concat(kSpeed, speedbow));
-  mwdmg->setText(concat(kPower, dmgmw));
-  mwammo->setText(concat(kRounds, ammomw));
-  mwspeed->setText("سرعت تير: 95");
-  shdmg->setText(concat(kPower, dmgsh));
-  shammo->setText(concat(kRounds, ammosh));
-  shspeed->setText("سرعت تير: 180");
-  dmpdmg->setText(concat(kPower, dmgdmp));
-  dmpammo->setText(concat(kRounds, ammodmp));
-  dmpspeed->setText("سرعت تير: 210");
-  shamdmg->setText(concat(kPower, dmgsham));
-  shamammo->setText(concat(kRounds, ammosham));
-  shamspeed->setText("سرعت تير: 175");
+  const struct {
+    const Ref<Text>& text;
+    std::string_view sentence;
+    int number;
+  } lines[] = {
+      {bowdmg, "shotPower", dmgbow},   {bowammo, "shotRounds", ammobow},   {bowspeed, "shotSpeed", speedbow},
+      {mwdmg, "shotPower", dmgmw},     {mwammo, "shotRounds", ammomw},     {mwspeed, "shotSpeed", 95},
+      {shdmg, "shotPower", dmgsh},     {shammo, "shotRounds", ammosh},     {shspeed, "shotSpeed", 180},
+      {dmpdmg, "shotPower", dmgdmp},   {dmpammo, "shotRounds", ammodmp},   {dmpspeed, "shotSpeed", 210},
+      {shamdmg, "shotPower", dmgsham}, {shamammo, "shotRounds", ammosham}, {shamspeed, "shotSpeed", 175}};
+  for (const auto& line : lines) line.text->setText(cardLine(line.sentence, line.number));
 }
 
 }  // namespace shabgard

@@ -26,6 +26,8 @@ std::string write(float value, Form form) {
   return text;
 }
 
+constexpr std::string_view kNumberSlot = "{n}";
+
 /// A cell that the panel writes otherwise than its ladder gives.
 struct OddCell {
   WeaponKind kind;
@@ -48,18 +50,6 @@ constexpr OddCell kOddCells[] = {
     {WeaponKind::Sword, 3, kReachSlot, 4, 2, "2.95"},
 };
 
-/// Each perk sentence, before and after the number that grows with the sword.
-constexpr std::pair<const char*, const char*> kPerkSentences[kSwordModels] = {
-    {"بعد از چهار حمله بسيار سنگين،قدرت حمله پنجم ", " عدد بيشتر ميشود"},
-    {"پس از دوازده عدد حمله سبک به مدت ", " ثانيه ناميرا ميشويد"},
-    {"ایجاد محیطی الکتریکی که به مدت 10 ثانیه روی زمین باقی میامند و با ورود دشمن به آن ", " عدد از جان آنها کاسته میشود"},
-    {"با فعال کردن قدرت مخصوص سرعت پر شدن جاخالی شما برای ", " ثانیه بسیار سریع میشود"},
-    {"بعد از هفت حمله سنگين،قدرت حمله هشتم ", " عدد بيشتر ميشود"},
-    {"بعد از 9 حمله سبک قدرت حمله بعدی ", " عدد بیشتر میشود"},
-    {"با فعال کردن قدرت مخصوص حملات سبک و سنگین شما به مدت ", " ثانیه قویتر میشود"},
-    {"قدرت حملات بسیار سنگین به زره دشمنان ", " است"},
-    {"حمله انفجاری با قدرت ", " به دشمنان"},
-};
 // clang-format on
 
 const char* oddCell(WeaponKind kind, int model, int slot, Grade grade) {
@@ -108,8 +98,9 @@ std::optional<std::string> swordStatText(int model, int slot, Grade grade) {
     case kPerkSlot: {
       const auto power = sword->perk.at(grade);
       if (!power) return std::nullopt;
-      const auto& [before, after] = kPerkSentences[model];
-      return concat(before, static_cast<int>(std::lround(*power)), after);
+      const std::string number = toText(static_cast<int>(std::lround(*power)));
+      std::string text = sword->perkText;
+      return text.replace(text.find(kNumberSlot), kNumberSlot.size(), number);
     }
     default: return std::nullopt;
   }

@@ -3,6 +3,7 @@
 #include "armoury/upgrades/stat_texts.h"
 #include "armoury/weapon_stats.h"
 #include "keys/rewards.h"
+#include "platform/content/sentences.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
 #include "rewards/purses/spending.h"
@@ -10,8 +11,6 @@
 namespace shabgard {
 namespace {
 
-constexpr const char* kUpgrade = "تقویت";
-constexpr const char* kCompleted = "تکمیل شده";
 constexpr int kGunSlots = 5, kSwordSlots = 4;
 
 // By upgrade slot.
@@ -46,12 +45,12 @@ void weapon_upgrade::fill(WeaponKind kind) {
   const auto& values = isSword ? POWERUpSwordTXT : kind == WeaponKind::Pistol ? POWERUpPistolTXT : PowerUpTXT;
   const auto& labels = isSword ? buytxtsword : kind == WeaponKind::Pistol ? buytxtpistol : buytxt;
   const int slots = isSword ? kSwordSlots : kGunSlots;
-  for (int slot = 0; slot < slots; ++slot) labels[slot]->setText(kUpgrade);
+  for (int slot = 0; slot < slots; ++slot) labels[slot]->setText(sentence("armoury/texts", "upgrade"));
 
   const int model = prefs().get(keys::weaponModel(kind));
   const int rarity = prefs().get(keys::weaponRarity(kind));
   if (!isSword) (kind == WeaponKind::Pistol ? leg_upPistol : leg_up)->setActive(rarity == kTopRarity);
-  const int models = isSword ? kSwordModels : kind == WeaponKind::Pistol ? kPistolModels : kMainGunModels;
+  const int models = isSword ? swordModels() : kind == WeaponKind::Pistol ? pistolModels() : mainGunModels();
   if (model < 0 || model >= models || !Grade{rarity}.knownRarity()) return;
 
   for (int slot = 0; slot < slots; ++slot) {
@@ -60,7 +59,7 @@ void weapon_upgrade::fill(WeaponKind kind) {
     const auto text = isSword ? swordStatText(model, slot, grade) : gunStatText(kind, model, slot, grade);
     if (!text) continue;
     values[slot]->setText(*text);
-    if (grade.level == topLevel(rarity)) labels[slot]->setText(kCompleted);
+    if (grade.level == topLevel(rarity)) labels[slot]->setText(sentence("armoury/texts", "completed"));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "hero/spawn/bonuses.h"
 #include "keys/scenes.h"
 #include "platform/clock/game_time.h"
+#include "platform/content/sentences.h"
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
 #include "platform/ui/touch/touches.h"
@@ -14,13 +15,13 @@ namespace {
 
 struct Toast {
   std::string_view news;
-  std::string_view text;
+  std::string_view sentence;  ///< Its name in `flow/texts`.
 };
 
 constexpr Toast kToasts[] = {
-    {"item", "آيتم مخفي پيدا شد"},
-    {"quest", "يک ماموريت تکميل شد و 50 سکه دريافت کرديد"},
-    {"challenge", "يک چالش تکميل شد و 50 سکه دريافت کرديد"},
+    {"item", "secretFound"},
+    {"quest", "questDone"},
+    {"challenge", "challengeDone"},
 };
 
 }  // namespace
@@ -80,7 +81,7 @@ void backbtn::Exit() {
 
 void backbtn::Secretshow(std::string_view news) {
   for (const Toast& toast : kToasts) {
-    if (toast.news == news) toastText_ = toast.text;
+    if (toast.news == news) toastText_ = sentence("flow/texts", toast.sentence);
   }
   const Ref<Text> text = secret.spawn()->getInChildren<Text>(Search::All);
   if (!toastText_.empty()) text->setText(std::string(toastText_));

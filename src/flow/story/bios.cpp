@@ -1,14 +1,13 @@
 #include "flow/story/bios.h"
 
 #include "keys/flow.h"
+#include "platform/content/sentences.h"
 #include "platform/content/table.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
 
 namespace shabgard {
 namespace {
-
-constexpr std::string_view kAnonymous = "ناشناس";
 
 struct Bio {
   std::string title;
@@ -31,7 +30,7 @@ void biomanager::start() {
     if (bio.level == 0) continue;
     const bool open = prefs().isSet(keys::levelUnlocked(bio.level));
     ch[entry]->setActive(open);
-    chtxt[entry++]->setText(open ? bio.title : kAnonymous);
+    chtxt[entry++]->setText(open ? bio.title : sentence("flow/texts", "unknownBio"));
   }
 }
 

@@ -5,13 +5,11 @@
 #include "armoury/weapon_stats.h"
 #include "hero/controller/gun_sounds.h"
 #include "hero/controller/hero_controller.h"
-#include "hero/controller/shots.h"
 #include "hero/controls/button_cooldown.h"
 #include "hero/controls/fire_button.h"
 #include "keys/armoury.h"
 #include "keys/flow.h"
 #include "platform/animation/animator.h"
-#include "platform/core/entry_at.h"
 #include "platform/store/preferences.h"
 
 namespace shabgard {
@@ -21,23 +19,13 @@ struct Reload {
   std::string_view trigger = "reload";
   GunSound sound = GunSound::Reload;
 };
-constexpr Reload kMainGunReloads[] = {
-    {},
-    {},
-    {"reloadshoty", GunSound::ShotgunReload},
-    {"reload", GunSound::SniperReload},
-    {"reload", GunSound::CarbineReload},
-    {"reload", GunSound::PlasmaReload},
-    {},
-    {"reload", GunSound::ScatterReload},
-    {"reloadlmg", GunSound::MachineGunReload},
-};
 
 Reload mainGunReload(const playermovement& hero) {
   if (hero.firstmission) return {};
   if (hero.Verazuz) return {.trigger = "reloadlmg"};
-  const Reload* reload = entryAt(kMainGunReloads, prefs().get(keys::mainGun));
-  return reload ? *reload : Reload{.sound = GunSound::None};
+  const GunStats* gun = mainGunStats(prefs().get(keys::mainGun));
+  if (!gun) return {.sound = GunSound::None};
+  return {.trigger = gun->shot.reloadTrigger, .sound = static_cast<GunSound>(gun->shot.reloadClip)};
 }
 
 /// Brings a magazine to its size as far as the reserve allows; a surplus goes back. False when no round

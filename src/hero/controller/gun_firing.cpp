@@ -7,10 +7,10 @@
 #include "hero/camera/camera_script.h"
 #include "hero/controller/gun_sounds.h"
 #include "hero/controller/hero_controller.h"
-#include "hero/controller/shots.h"
+#include "keys/hero.h"
 #include "hero/older_set/class_hud.h"
 #include "hero/shots/bullet.h"
-#include "hero/stones.h"
+#include "keys/stones.h"
 #include "keys/hero.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
@@ -24,7 +24,7 @@ constexpr int kDashShotBonus = 2;
 constexpr float kShotgunKick = 450;
 
 /// The last round of the plasma rifle's magazine is a heavy one.
-constexpr Shot kLastPlasmaShot{.clip = 21, .bullet = 6, .shake = 3, .shakeSeconds = 0.34f, .flash = 3};
+const Shot kLastPlasmaShot{.clip = 21, .bullet = 6, .shake = 3, .shakeSeconds = 0.34f, .flash = 3};
 
 }  // namespace
 
@@ -69,7 +69,8 @@ void playermovement::clickEmpty() {
 
 void playermovement::fireMainGun() {
   const EquippedWeapon gun(WeaponKind::MainGun);
-  if (const Shot* shot = mainGunShot(gun.model)) {
+  if (const GunStats* stats = gun.gun()) {
+    const Shot* shot = &stats->shot;
     prefs().add(keys::mainGunShotsOf(gun.model));
     if (gun.model == kPlasmaRifle) {
       recoil(gun, shot->jitteredBarrels);  // It bucks before the shot has left.
@@ -87,8 +88,8 @@ void playermovement::fireMainGun() {
 
 void playermovement::firePistol() {
   const EquippedWeapon gun(WeaponKind::Pistol);
-  if (const Shot* usual = pistolShot(gun.model)) {
-    Shot shot = *usual;
+  if (const GunStats* stats = gun.gun()) {
+    Shot shot = stats->shot;
     if (gun.model == kTwinPistols) {
       shot.barrel = pis7_an_changer;
       if (shot.barrel == 1) shot.trigger = "shootpis1";

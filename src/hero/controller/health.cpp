@@ -7,7 +7,7 @@
 #include "hero/controller/hero_controller.h"
 #include "hero/melee/melee.h"
 #include "hero/shield/rage.h"
-#include "hero/stones.h"
+#include "keys/stones.h"
 #include "keys/hero.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"

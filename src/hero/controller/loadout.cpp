@@ -3,7 +3,7 @@
 #include "armoury/equipped_weapon.h"
 #include "hero/controller/hero_controller.h"
 #include "hero/skills.h"
-#include "hero/stones.h"
+#include "keys/stones.h"
 #include "keys/hero.h"
 #include "platform/animation/animator.h"
 

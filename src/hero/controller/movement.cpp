@@ -7,7 +7,7 @@
 #include "hero/controls/action_cooldowns.h"
 #include "hero/effects/hero_effects.h"
 #include "hero/shield/shield_button.h"
-#include "hero/stones.h"
+#include "keys/stones.h"
 #include "keys/hero.h"
 #include "keys/layers.h"
 #include "platform/animation/animator.h"

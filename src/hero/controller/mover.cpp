@@ -1,5 +1,7 @@
 #include "hero/controller/mover.h"
 
+#include <algorithm>
+
 #include "hero/aim/aim_mode.h"
 #include "hero/controller/hero_controller.h"
 #include "platform/clock/game_time.h"
@@ -14,6 +16,12 @@ namespace {
 constexpr float kCheckRadius = 0.2f;
 constexpr float kVelocityPerMove = 10;
 
+/// A ceiling keeps him low; an enemy who lands on his head does not.
+bool staysPut(const Shape* shape) {
+  const Body* body = shape->body();
+  return !body || body->kind != BodyKind::Dynamic;
+}
+
 }  // namespace
 
 void CharacterController2D::wake() { body_ = object().get<Body>(); }
@@ -21,7 +29,7 @@ void CharacterController2D::wake() { body_ = object().get<Body>(); }
 void CharacterController2D::step() {
   const bool wasGrounded = m_Grounded;
   m_Grounded = false;
-  for (const Shape* ground : groundAt(m_GroundCheck)) {
+  for (const Shape* ground : solidAt(m_GroundCheck)) {
     if (&ground->object() == &object()) continue;
     m_Grounded = true;
     if (!wasGrounded) OnLandEvent.fire();
@@ -30,7 +38,7 @@ void CharacterController2D::step() {
 
 void CharacterController2D::Move(float move, bool crouch, bool jump, bool walk) {
   if (m_Grounded || m_AirControl) {
-    setCrouching(crouch || !groundAt(m_CeilingCheck).empty());
+    setCrouching(crouch || std::ranges::any_of(solidAt(m_CeilingCheck), staysPut));
     if (m_wasCrouching) move *= m_CrouchSpeed;
 
     const Vec2 velocity = body_->velocity();
@@ -49,9 +57,12 @@ void CharacterController2D::Flip() {
   object().setScale(object().scale() * Vec2{-1, 1});
 }
 
-std::vector<Shape*> CharacterController2D::groundAt(const Ref<Object>& point) const {
+/// What he could stand on or bump his head on there: an enemy's head is ground, its sight is not.
+std::vector<Shape*> CharacterController2D::solidAt(const Ref<Object>& point) const {
   if (!point) return {};
-  return overlapCircle(point->position(), kCheckRadius, m_WhatIsGround);
+  std::vector<Shape*> found = overlapCircle(point->position(), kCheckRadius, m_WhatIsGround);
+  std::erase_if(found, [](const Shape* shape) { return shape->trigger; });
+  return found;
 }
 
 void CharacterController2D::setCrouching(bool crouching) {

@@ -38,7 +38,7 @@ class CharacterController2D : public Component {
          m_wasCrouching, m_Velocity, Move, Flip)
 
  private:
-  std::vector<Shape*> groundAt(const Ref<Object>& point) const;
+  std::vector<Shape*> solidAt(const Ref<Object>& point) const;
   void setCrouching(bool crouching);
   void turnToward(float move);
 

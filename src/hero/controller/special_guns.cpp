@@ -1,11 +1,11 @@
 // The shots that do not depend on the loadout: the guns of fixed kits, grenades, and the horde's weapons.
 
+#include "armoury/weapon_stats.h"
 #include "hero/aim/aim.h"
 #include "hero/aim/aim_mode.h"
 #include "hero/camera/camera_script.h"
 #include "hero/controller/gun_sounds.h"
 #include "hero/controller/hero_controller.h"
-#include "hero/controller/shots.h"
 #include "keys/hero.h"
 #include "platform/animation/animator.h"
 #include "platform/clock/random.h"
@@ -14,20 +14,20 @@ namespace shabgard {
 namespace {
 
 /// Only the chosen guns profit from a dash.
-constexpr Shot plain(Shot shot) {
+Shot plain(Shot shot) {
   shot.takesDashBonus = false;
   return shot;
 }
 
-constexpr Shot kFixedRifle = plain({.clip = 2, .shake = 2.5f, .shakeSeconds = 0.32f});
-constexpr Shot kFixedMachineGun = plain({.clip = 0, .shake = 3.5f, .shakeSeconds = 0.35f});
-constexpr Shot kFixedPistol =
+const Shot kFixedRifle = plain({.clip = 2, .shake = 2.5f, .shakeSeconds = 0.32f});
+const Shot kFixedMachineGun = plain({.clip = 0, .shake = 3.5f, .shakeSeconds = 0.35f});
+const Shot kFixedPistol =
     plain({.trigger = "shootpis", .clip = 3, .shake = 2, .shakeSeconds = 0.3f, .flash = 2});
-constexpr Shot kGrenade = plain({.bullet = 0, .shake = 3.5f, .shakeSeconds = 0.32f, .flash = 1});
-constexpr Shot kBigShell = plain({.bullet = 1, .shake = 6.5f, .shakeSeconds = 0.35f, .flash = 1});
-constexpr Shot kMinigun =
+const Shot kGrenade = plain({.bullet = 0, .shake = 3.5f, .shakeSeconds = 0.32f, .flash = 1});
+const Shot kBigShell = plain({.bullet = 1, .shake = 6.5f, .shakeSeconds = 0.35f, .flash = 1});
+const Shot kMinigun =
     plain({.clip = 5, .bullet = 2, .barrel = 4, .shake = 8, .shakeSeconds = 0.4f, .flash = 5});
-constexpr Shot kHerMinigun =
+const Shot kHerMinigun =
     plain({.clip = 5, .bullet = 1, .barrel = 1, .shake = 8, .shakeSeconds = 0.4f, .flash = 1});
 
 // The models that the fixed guns' shots are counted as.

@@ -4,7 +4,7 @@
 
 #include "hero/controller/hero_controller.h"
 #include "hero/effects/movement_sounds.h"
-#include "hero/stones.h"
+#include "keys/stones.h"
 #include "keys/armoury.h"
 #include "keys/codes.h"
 #include "keys/hero.h"

@@ -3,7 +3,6 @@
 #include "armoury/weapon_stats.h"
 #include "hero/aim/aim_mode.h"
 #include "hero/controller/hero_controller.h"
-#include "hero/controller/shots.h"
 #include "hero/controls/control_panels.h"
 #include "hero/melee/melee.h"
 #include "hero/shield/shield.h"
@@ -19,19 +18,19 @@ namespace {
 
 constexpr float kStraightBarrel = 90;  ///< Degrees.
 
-/// The animation's "pistol_aim" and "reloadpiscounter" for each pistol.
-struct PistolPose {
-  int aim, reload;
-};
-constexpr PistolPose kPistolPoses[kPistolModels] = {{1, 1}, {1, 1}, {2, 0}, {1, 1},
-                                                    {2, 0}, {1, 1}, {3, 2}, {4, 3}};
 constexpr int kFirstMissionPistolAim = 2;
 constexpr int kNoPistolAim = 10;
 
 // The triggers of the three ways to hold a sword.
 constexpr std::string_view kPair = "toidle0", kOneHand = "toidle1", kTwoHands = "toidle2";
-constexpr std::string_view kSwordPoses[kSwordModels] = {kOneHand, kPair,    kOneHand,  kPair,   kOneHand,
-                                                        kOneHand, kOneHand, kTwoHands, kOneHand};
+/// The trigger of the stance that the hero takes with a sword drawn.
+std::string_view stanceOf(const SwordStats& sword) {
+  switch (sword.stance) {
+    case Grip::Pair: return kPair;
+    case Grip::TwoHands: return kTwoHands;
+    default: return kOneHand;
+  }
+}
 
 }  // namespace
 
@@ -70,10 +69,10 @@ void playermovement::drawFlashlight() {
 }
 
 void playermovement::drawSword() {
-  const std::string_view* pose = entryAt(kSwordPoses, prefs().get(keys::sword));
-  takeSwordPose(pose ? *pose : "");
+  const SwordStats* sword = swordStats(prefs().get(keys::sword));
+  takeSwordPose(sword ? stanceOf(*sword) : "");
   PISBACKWP->show();
-  showHands(pose && *pose == kPair, true);
+  showHands(sword && sword->stance == Grip::Pair, true);
   holdOnly({});
 }
 
@@ -88,9 +87,9 @@ void playermovement::drawPistol() {
   const int model = prefs().get(keys::pistol);
   if (firstmission) {
     animator->setInt("pistol_aim", kFirstMissionPistolAim);
-  } else if (const PistolPose* pose = entryAt(kPistolPoses, model)) {
-    animator->setInt("pistol_aim", pose->aim);
-    animator->setInt("reloadpiscounter", pose->reload);
+  } else if (const GunStats* gun = pistolStats(model)) {
+    animator->setInt("pistol_aim", gun->shot.aimPose);
+    animator->setInt("reloadpiscounter", gun->shot.reloadPose);
   }
   PISBACKWP->hide();
   backweapon->setActive(static_cast<bool>(wep3availaible));
@@ -181,8 +180,8 @@ void playermovement::shieldwepoff() { weapon1->color.a = 0; }
 /// Gives his off hand back what it held before the shield.
 void playermovement::shieldwepon() {
   const bool swordPanel = basecanvas && basecanvas->basecanv == "s";
-  const std::string_view* pose = entryAt(kSwordPoses, prefs().get(keys::sword));
-  if (swordPanel && pose && *pose == kPair) weapon1->color.a = 1;
+  const SwordStats* sword = swordStats(prefs().get(keys::sword));
+  if (swordPanel && sword && sword->stance == Grip::Pair) weapon1->color.a = 1;
   if (gunnow == "p" && prefs().get(keys::pistol) == kTwinPistols) weapon1->color.a = 1;
 }
 

@@ -2,7 +2,7 @@
 
 #include "hero/controller/hero_controller.h"
 #include "hero/effects/overlays.h"
-#include "hero/stones.h"
+#include "keys/stones.h"
 #include "keys/layers.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/shapes.h"

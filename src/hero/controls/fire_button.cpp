@@ -132,8 +132,8 @@ void GUNFIRE::beginCharge() {
   auto* hero = player->get<playermovement>();
   if (!hero || hero->isGuarding()) return;  // No swing would come to end the pose.
   hero->stop();
-  const Grip* grip = Verazuz ? &kVerazuzGrip : entryAt(kSwordGrips, prefs().get(keys::sword));
-  if (grip) hero->animator->setTrigger(chargePose(*grip));
+  const SwordStats* sword = swordStats(prefs().get(keys::sword));
+  if (Verazuz || sword) hero->animator->setTrigger(chargePose(Verazuz ? kVerazuzGrip : sword->grip));
 }
 
 void GUNFIRE::endCharge() {

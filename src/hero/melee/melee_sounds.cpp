@@ -19,8 +19,8 @@ struct ClipRange {
 constexpr ClipRange kCyborgHits{0, 2}, kFuryHits{2, 4}, kFleshHits{4, 8};
 
 constexpr ClipRange kClubs{0, 7}, kBlades{7, 16}, kHeavyArms{16, 24};
-constexpr ClipRange kSwingSounds[kSwordModels] = {kClubs, kBlades, kHeavyArms, kBlades,   kHeavyArms,
-                                                  kClubs, kBlades, kClubs,     kHeavyArms};
+/// The swing sounds of each kind of sword, by `SwingSounds`.
+constexpr ClipRange kSwingSounds[] = {kClubs, kBlades, kHeavyArms};
 
 constexpr float kSwingSoundSeconds = 2, kVoiceSeconds = 3;
 constexpr float kHitVolume = 0.5f;
@@ -34,7 +34,10 @@ void playercombat::startSoundRotation() {
 }
 
 void playercombat::RandomSoundness() {
-  const ClipRange* swings = Verazuz ? &kClubs : entryAt(kSwingSounds, prefs().get(keys::sword));
+  const SwordStats* sword = swordStats(prefs().get(keys::sword));
+  const ClipRange* swings = Verazuz ? &kClubs
+                            : sword ? &kSwingSounds[static_cast<int>(sword->swings)]
+                                    : nullptr;
   if (swings) nothit->clip = swings->pick(nothitsnd);
   nothitkick->clip = randomPick(nothitkicksnd);
   after(kSwingSoundSeconds, [this] { RandomSoundness(); });

@@ -8,7 +8,7 @@
 #include "hero/melee/melee.h"
 #include "hero/shield/shield_button.h"
 #include "hero/shots/bullet.h"
-#include "hero/stones.h"
+#include "keys/stones.h"
 #include "keys/hero.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"

@@ -2,7 +2,7 @@
 
 #include "armoury/equipped_weapon.h"
 #include "hero/melee/melee.h"
-#include "hero/stones.h"
+#include "keys/stones.h"
 
 namespace shabgard {
 namespace {

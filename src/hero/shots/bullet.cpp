@@ -4,7 +4,7 @@
 #include "combat/damage.h"
 #include "hero/shield/rage.h"
 #include "hero/skills.h"
-#include "hero/stones.h"
+#include "keys/stones.h"
 #include "platform/clock/random.h"
 #include "platform/physics/body.h"
 #include "platform/physics/shapes.h"

@@ -5,7 +5,7 @@
 #include "hero/controller/hero_controller.h"
 #include "hero/shield/rage.h"
 #include "hero/skills.h"
-#include "hero/stones.h"
+#include "keys/stones.h"
 #include "keys/hero.h"
 #include "platform/physics/body.h"
 #include "platform/physics/queries.h"

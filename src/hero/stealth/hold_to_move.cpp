@@ -4,7 +4,7 @@
 #include "hero/stealth/hold_to_move.h"
 
 #include "hero/controller/walker.h"
-#include "hero/stones.h"
+#include "keys/stones.h"
 #include "keys/hero.h"
 #include "keys/tags.h"
 #include "platform/animation/animator.h"

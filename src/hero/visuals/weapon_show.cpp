@@ -36,8 +36,8 @@ const List<List<Vec2>> kPistolMuzzles = {
 };
 
 bool isSwordPair(int model) {
-  const Grip* grip = entryAt(kSwordGrips, model);
-  return grip && *grip == Grip::Pair;
+  const SwordStats* sword = swordStats(model);
+  return sword && sword->grip == Grip::Pair;
 }
 bool isPistolPair(int model) { return model == kTwinPistols; }
 

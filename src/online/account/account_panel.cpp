@@ -5,6 +5,7 @@
 #include "online/errands.h"
 #include "online/protocol/plain_text.h"
 #include "online/protocol/record_format.h"
+#include "platform/content/sentences.h"
 #include "platform/ui/text_input.h"
 
 namespace shabgard {
@@ -21,7 +22,9 @@ void say(Text& line, Color color, std::string_view text) {
   line.setText(shownPart(text));
 }
 
-std::string errorText(const Reply& reply) { return "ارتباط با سرور برقرار نشد\n" + reply.error; }
+std::string errorText(const Reply& reply) {
+  return sentence("online/texts", "noConnection", {{"error", reply.error}});
+}
 
 }  // namespace
 
@@ -29,7 +32,7 @@ void Login_check::logInFrom(const Input& name, const Input& secret) {
   username = name.text;
   password = secret.text;
   if (username.empty() || password.empty()) {
-    say(*message, kErrorRed, "نام کاربری یا رمز عبور خالی است");
+    say(*message, kErrorRed, sentence("online/texts", "loginEmpty"));
   } else {
     login();
   }
@@ -50,7 +53,7 @@ void Login_check::signIn(const std::string& name) {
   prefs().set(keys::user, name);
   prefs().setFlag(keys::restoreOwed);
   if (auto* restore = find<getuserinfo>()) restore->onlogin();
-  say(*message, kSuccessGreen, "وارد شدید");
+  say(*message, kSuccessGreen, sentence("online/texts", "loggedIn"));
   logininfo->show();
 }
 
@@ -61,7 +64,7 @@ void Login_check::signup_btn() {
   Semail = SemailInput->text;
   Semail2 = SemailInput2->text;
   if (const char* fault = signUpFault()) {
-    say(*smessage, kErrorRed, fault);
+    say(*smessage, kErrorRed, sentence("online/texts", fault));
   } else {
     signup();
   }
@@ -71,15 +74,15 @@ const char* Login_check::signUpFault() const {
   const bool anyEmpty =
       Susername.empty() || Spassword.empty() || Spassword2.empty() || Semail.empty() || Semail2.empty();
   const std::pair<bool, const char*> checks[] = {
-      {anyEmpty, "یکی از کادر ها خالی است"},
-      {Semail != Semail2, "ایمیل ها با هم یکی نیست"},
-      {Spassword != Spassword2, "رمز عبور ها با هم یکی نیست"},
-      {Semail == Spassword, "رمز عبور باایمیل یکی هست"},
-      {Semail == Susername, "نام کاربری با ایمیل یکی هست"},
-      {Spassword == Susername, "رمز عبور با نام کاربری یکی هست"},
-      {textLength(Susername) < kShortestName, "اسم باید حداقل چهار حرفی باشد"},
-      {textLength(Spassword) < kShortestPassword, "رمز باید حداقل شیش حرفی باشد"},
-      {textLength(Semail) < kShortestEmail, "ایمیل ورودی کوتاه است"},
+      {anyEmpty, "anyEmpty"},
+      {Semail != Semail2, "emailsDiffer"},
+      {Spassword != Spassword2, "passwordsDiffer"},
+      {Semail == Spassword, "passwordIsEmail"},
+      {Semail == Susername, "nameIsEmail"},
+      {Spassword == Susername, "passwordIsName"},
+      {textLength(Susername) < kShortestName, "nameTooShort"},
+      {textLength(Spassword) < kShortestPassword, "passwordTooShort"},
+      {textLength(Semail) < kShortestEmail, "emailTooShort"},
   };
   for (const auto& [fails, text] : checks) {
     if (fails) return text;

@@ -48,7 +48,7 @@ class Login_check : public Component {
  private:
   void logInFrom(const Input& name, const Input& secret);
   void signIn(const std::string& name);
-  /// The first thing that is wrong with the sign-up values, if any is.
+  /// The name in `online/texts` of the first thing that is wrong with the sign-up values, if any is.
   const char* signUpFault() const;
 };
 

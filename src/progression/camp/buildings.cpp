@@ -6,7 +6,9 @@
 #include "keys/rewards.h"
 #include "keys/world.h"
 #include "platform/audio/sound.h"
+#include "platform/content/sentences.h"
 #include "platform/content/table.h"
+#include "platform/core/strings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progression/camp/camp_manager.h"
@@ -46,26 +48,46 @@ std::span<const CampStep> stepsOf(std::string_view building) {
 }
 
 using Challenge = ChallengeBuilding::Challenge;
-constexpr Challenge kHunterChallenges[] = {
-    {keys::challengeKills(keys::hunter, 1), 20, "20 دشمن سپر دار بکش"},
-    {keys::challengeKills(keys::hunter, 2), 25, "25 دشمن انتحاری را بکش"},
-    {keys::kills, 200, "200 تا دشمن را بکش"},
-    {keys::challengeKills(keys::hunter, 4), 50, "50 تا دشمن کماندار يا تفنگدار بکش در جنگل خیال"},
-    {keys::challengeKills(keys::hunter, 5), 50, "50 تا دشمن بزرگ بکش"},
-    {keys::challengeKills(keys::hunter, 6), 75, "75 تا دشمن بکش (غير از دشمنان  تفنگدار،کماندار و جادوگر)"},
-    {keys::challengeKills(keys::hunter, 7), 250, "250 تا دشمن بکش"},
+
+constexpr int kChallengedLevels = 7;  ///< Levels 1 to 7 of a building that challenges.
+
+/// One row of the table of the camp's kill challenges.
+struct CampTask {
+  std::string building;  ///< hunter or magic.
+  int level = 0;         ///< The building's level, 1 to 7, that the task belongs to.
+  int target = 0;
+  bool everyKill = false;  ///< It counts every kill, not the building's own counter.
+  std::string text;        ///< With {n} where the target goes.
+
+  EXPOSE(building, level, target, everyKill, text)
 };
-constexpr Challenge kMagicChallenges[] = {
-    {keys::challengeKills(keys::magicHouse, 1), 10, "10 تا دشمن بزرگ بکش "},
-    {keys::challengeKills(keys::magicHouse, 2), 30, "30 دشمن انتحاری را بکش"},
-    {keys::challengeKills(keys::magicHouse, 3), 25, "25 تا دشمن جادوگر بکش "},
-    {keys::challengeKills(keys::magicHouse, 4), 50, "50 تا دشمن جادوگر يا کماندار بکش در جنگل خیال"},
-    {keys::challengeKills(keys::magicHouse, 5), 100, "100 تا دشمن  بکش"},
-    {keys::challengeKills(keys::magicHouse, 6), 100,
-     "100 تا دشمن بکش (غير از دشمنان  تفنگدار،کماندار و جادوگر)"},
-    {keys::challengeKills(keys::magicHouse, 7), 350, "350 تا دشمن بکش"},
-};
-constexpr const char* kNoChallengeLeft = "سطح به آخر رسیده است";
+
+/// The kill challenges of one building, by its level, from the table that holds their words and targets.
+std::span<const Challenge> challengesOf(std::string_view building, const IntKey& levelKey) {
+  static const List<CampTask> kTasks = table<CampTask>("progression/camp-tasks");
+  static std::map<std::string, std::vector<Challenge>, std::less<>> byBuilding;
+  auto found = byBuilding.find(building);
+  if (found == byBuilding.end()) {
+    std::vector<Challenge> challenges;
+    for (const CampTask& task : kTasks) {
+      if (task.building != building) continue;
+      if (task.level != static_cast<int>(challenges.size()) + 1)
+        throw ContentError(concat("tables/progression/camp-tasks.yaml: the ", building, "'s task of level ",
+                                  task.level, " comes where its level ",
+                                  static_cast<int>(challenges.size()) + 1, " was due"));
+      std::string words = task.text;
+      if (const auto slot = words.find("{n}"); slot != std::string::npos)
+        words.replace(slot, 3, toText(task.target));
+      challenges.push_back({task.everyKill ? keys::kills : keys::challengeKills(levelKey, task.level),
+                            task.target, std::move(words)});
+    }
+    if (std::ssize(challenges) != kChallengedLevels)
+      throw ContentError(concat("tables/progression/camp-tasks.yaml: the ", building, " has ",
+                                static_cast<int>(challenges.size()), " tasks, not ", kChallengedLevels));
+    found = byBuilding.emplace(std::string(building), std::move(challenges)).first;
+  }
+  return found->second;
+}
 
 /// How high each other building may stand at a hall level, and what each counts for in the hall's progress.
 struct HallTargets {
@@ -246,7 +268,7 @@ void ChallengeBuilding::materialneed() {
     showOnly(&CampBuilding::needs, 1, kTopLevel, at + 1);
   }
   if (at == kTopLevel) {
-    pictxt->setText(kNoChallengeLeft);
+    pictxt->setText(sentence("progression/texts", "topLevelReached"));
     showOnly(&CampBuilding::needs, 1, kTopLevel, -1);
   }
 }
@@ -258,7 +280,7 @@ bool ChallengeBuilding::readyFor(int from) const {
 void ChallengeBuilding::afterStep() { CH1_LEVEL->setFill(0); }
 
 std::span<const CampStep> hunter_camp::steps() const { return stepsOf("hunter"); }
-std::span<const Challenge> hunter_camp::challenges() const { return kHunterChallenges; }
+std::span<const Challenge> hunter_camp::challenges() const { return challengesOf("hunter", keys::hunter); }
 void hunter_camp::rebuild(CAMPMANAGER& camp) const { camp.CAMP_RESETHUNTER(); }
 
 void magic_camp::start() {
@@ -270,7 +292,7 @@ void magic_camp::start() {
 }
 
 std::span<const CampStep> magic_camp::steps() const { return stepsOf("magic"); }
-std::span<const Challenge> magic_camp::challenges() const { return kMagicChallenges; }
+std::span<const Challenge> magic_camp::challenges() const { return challengesOf("magic", keys::magicHouse); }
 void magic_camp::rebuild(CAMPMANAGER& camp) const { camp.CAMP_RESETMAGIC(); }
 
 // ---- The quest giver ----

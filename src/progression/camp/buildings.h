@@ -162,7 +162,7 @@ class ChallengeBuilding : public CampBuilding {
   struct Challenge {
     IntKey counter;
     int target;
-    const char* task;
+    std::string task;
   };
 
  protected:

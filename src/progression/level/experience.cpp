@@ -2,8 +2,9 @@
 
 #include "hero/controller/hero_controller.h"
 #include "hero/melee/melee.h"
-#include "hero/stones.h"
+#include "keys/stones.h"
 #include "keys/progression.h"
+#include "platform/content/sentences.h"
 #include "platform/core/strings.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
@@ -24,12 +25,12 @@ constexpr int kLevelUpStrength = 8;
 constexpr int kMissionsLevel = 10;
 constexpr int kLevelsPerStoneSlot = 25;
 
-const char* hintFor(int level) {
-  if (level == kMissionsLevel) return "ماموریت ها باز شد از طریق منوی بازی بخش چالش ها آن ها را تکمیل کنید";
+const std::string& hintFor(int level) {
+  if (level == kMissionsLevel) return sentence("progression/texts", "missionsOpen");
   if (level > 0 && level < keys::kTopHeroLevel && level % kLevelsPerStoneSlot == 0) {
-    return "جایگاه کریستال باز شد از طریق منوی بازی کریستالی جدید برای خود بگذارید";
+    return sentence("progression/texts", "stoneSlotOpen");
   }
-  return "با مراجعه به درخت مهارت قدرت هاي خود را افزايش دهيد";
+  return sentence("progression/texts", "skillTreeHint");
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ void levelsystem::applyStoneBonuses() {
 
 void levelshow::update() {
   const int level = prefs().get(keys::heroLevel);
-  text->setText(concat("سطح شما به ", level, " ارتقا یافت"));
+  text->setText(sentence("progression/texts", "levelUp", {{"n", toText(level)}}));
   text1->setText(hintFor(level));
 }
 

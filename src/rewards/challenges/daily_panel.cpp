@@ -66,7 +66,7 @@ void DAILY_CH::refresh(int number) {
 void DAILY_CH::update() {
   doneall->setActive(prefs().isSet(keys::allChallengesPaid));
   const float remaining = secondsLeft(lastWheelSpinned, mstowait);
-  textwait->setText(hoursMinutesSeconds(remaining, " ثانیه تا چالش های روزانه بعدی"));
+  textwait->setText(hoursMinutesSeconds(remaining, "timeToNextChallenges"));
   if (remaining < 0) startNewDay();
 }
 

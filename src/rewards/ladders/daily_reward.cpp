@@ -4,6 +4,7 @@
 
 #include "keys/rewards.h"
 #include "platform/audio/sound.h"
+#include "platform/content/sentences.h"
 #include "platform/content/table.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/button.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int kSteps = 100;
 constexpr Color kClaimed = Color::bytes(255, 235, 4);
-constexpr std::string_view kReady = "دریافت";
-constexpr std::string_view kFinished = "تمام جایزه ها دریافت شد";
 
 /// A step of the ladder: a purse and what it pays into it, or an item that opens elsewhere.
 struct LadderStep {
@@ -69,7 +68,7 @@ float reward_daily::secondsLeft() const { return shabgard::secondsLeft(lastWheel
 
 bool reward_daily::isWheelReady() {
   const bool ready = secondsLeft() < 0;
-  if (ready) UiSpinButtonText->setText(kReady);
+  if (ready) UiSpinButtonText->setText(sentence("rewards/texts", "take"));
   return ready;
 }
 
@@ -94,7 +93,7 @@ void reward_daily::RewClick() {
 void reward_daily::Onstart() {
   a = prefs().get(keys::dailyRewardStep);
   for (int step = 0; step < a && step < donegreen.count(); ++step) donegreen[step]->color = kClaimed;
-  if (finished(a)) UiSpinButtonText->setText(kFinished);
+  if (finished(a)) UiSpinButtonText->setText(sentence("rewards/texts", "allTaken"));
 }
 
 }  // namespace shabgard

@@ -1,6 +1,7 @@
 #include "rewards/purses/banner_pieces.h"
 
 #include "keys/rewards.h"
+#include "platform/content/sentences.h"
 #include "platform/core/strings.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/text.h"
@@ -8,9 +9,9 @@
 namespace shabgard {
 
 void pieceinventory::OnStart() {
-  constexpr std::string_view kOwned = "دارایی : ";
-  bannerpiece->setText(concat(kOwned, prefs().get(keys::bannerPieces)));
-  bannerpiece1->setText(concat(kOwned, prefs().get(keys::secondBannerPieces)));
+  bannerpiece->setText(sentence("rewards/texts", "owned", {{"n", toText(prefs().get(keys::bannerPieces))}}));
+  bannerpiece1->setText(
+      sentence("rewards/texts", "owned", {{"n", toText(prefs().get(keys::secondBannerPieces))}}));
 }
 
 }  // namespace shabgard

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "keys/stones.h"
 #include "keys/progression.h"
 #include "keys/rewards.h"
 #include "platform/clock/random.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int kCoinDrops[] = {10, 8, 5, 2, 1, 3, 6, 4};
 constexpr int kSurvivalCoinDrops[] = {7, 6, 5, 2, 1, 3, 4};
 constexpr int kOrbDrops[] = {3, 1, 1, 2, 1};
-constexpr int kCoinStone = 19;
 constexpr int kCoinStoneBonus = 8;
 constexpr int kFriendshipReward = 100;
 constexpr int kLinkReward = 15;
@@ -56,7 +56,7 @@ void CoinManager::dropCoins(int amount) {
 void CoinManager::ADDCoin() { dropCoins(randomPick(kCoinDrops)); }
 
 void CoinManager::ADDCoinSurv() {
-  const int bonus = prefs().isSet(keys::stoneEquipped(kCoinStone)) ? kCoinStoneBonus : 0;
+  const int bonus = wears(Stone::Treasure) ? kCoinStoneBonus : 0;
   dropCoins(bonus + randomPick(kSurvivalCoinDrops));
   gooy = prefs().add(keys::orbs, randomPick(kOrbDrops));
   gooyobj->show();

@@ -1,8 +1,14 @@
 #include "rewards/shop/selection_labels.h"
 
+#include "platform/content/sentences.h"
 #include "platform/ui/text.h"
 
 namespace shabgard {
+
+const std::string& selectionLabel(bool chosen) {
+  return sentence("rewards/texts", chosen ? "selected" : "select");
+}
+
 namespace {
 
 constexpr Color kSelectColor = Color::bytes(246, 239, 224);

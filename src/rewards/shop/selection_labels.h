@@ -2,7 +2,7 @@
 
 // The labels on the choose buttons of a collection: "select", or "selected" on the one in use.
 
-#include <string_view>
+#include <string>
 
 #include "platform/core/list.h"
 #include "platform/scene/ref.h"
@@ -13,7 +13,7 @@ class Text;
 using SelectionLabels = List<Ref<Text>>;
 
 /// What the button of one of a list's entries says: "selected" on the chosen one, "select" on the others.
-constexpr std::string_view selectionLabel(bool chosen) { return chosen ? "انتخاب شده" : "انتخاب"; }
+const std::string& selectionLabel(bool chosen);
 
 void clearSelection(const SelectionLabels& labels);
 /// The other labels keep their text. An index outside the list marks none.

@@ -29,13 +29,7 @@ constexpr float kSelfDestructSeconds = 5.1f;
 
 EnemyBase::EnemyBase() : Enemy({.walkTrigger = "walk", .kickForce = 3550, .deathsByBlow = 3}) {}
 
-void EnemyBase::fitDifficulty() {
-  static constexpr Toughening kRows[] = {{codes::kEasy, 0, -1.2f, 1},
-                                         {codes::kHard, 50, 1.6f, -0.5f},
-                                         {codes::kVeryHard, 120, 3.3f, -1},
-                                         {codes::kExtreme, 150, 4.3f, -1.5f}};
-  wait += toughen(kRows).chaseDelay;
-}
+void EnemyBase::fitDifficulty() { wait += toughen(difficultyRow().footman).chaseDelay; }
 
 void EnemyBase::joinHorde() {
   Enemy::joinHorde();

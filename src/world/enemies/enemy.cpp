@@ -56,15 +56,14 @@ void Enemy::start() {
   healthSH = starthealthSH;
 }
 
-Enemy::Toughening Enemy::toughen(std::span<const Toughening> rows) {
+Toughening Enemy::toughen(const Toughening& change) {
   if (difficultyIs(codes::kEasy)) {
     if (shield && healthSH >= kEasyShieldFrom) starthealthSH -= kEasyShieldCut;
     if (health >= kEasyHealthFrom) starthealth -= kEasyHealthCut;
   }
-  const Toughening row = rowOfDifficulty(rows);
-  starthealth += row.health;
-  movespeed += row.speed;
-  return row;
+  starthealth += change.health;
+  movespeed += change.speed;
+  return change;
 }
 
 void Enemy::joinHorde() {

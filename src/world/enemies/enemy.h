@@ -3,6 +3,7 @@
 #include "combat/damage.h"
 #include "platform/content/codes.h"
 #include "platform/store/key.h"
+#include "world/enemies/difficulty.h"
 
 namespace shabgard {
 
@@ -106,11 +107,6 @@ class Enemy : public Foe {
     int deathsByBlow;  ///< How many death animations a blow chooses among.
   };
   /// What one difficulty adds.
-  struct Toughening {
-    std::string_view difficulty;
-    float health = 0, speed = 0, chaseDelay = 0;
-  };
-
   explicit Enemy(Temper temper) : temper_(temper) {}
 
   // enemy.cpp
@@ -123,7 +119,7 @@ class Enemy : public Foe {
   /// Every frame in which the hero is within `stoprange`.
   virtual void closeIn(float distance) = 0;
   /// Applies the row of the present difficulty, and returns it.
-  Toughening toughen(std::span<const Toughening> rows);
+  Toughening toughen(const Toughening& change);
   std::string_view walkTrigger() const { return footgethurt ? "walkLeg" : temper_.walkTrigger; }
   void pushBack(float force);
   Routine CANWALK();

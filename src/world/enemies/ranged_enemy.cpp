@@ -29,11 +29,7 @@ void ENEMYARROWMAN::start() {
   Enemy::start();
 }
 
-void ENEMYARROWMAN::fitDifficulty() {
-  static constexpr Toughening kRows[] = {
-      {codes::kHard, 50}, {codes::kVeryHard, 110, 1}, {codes::kExtreme, 150, 3}};
-  toughen(kRows);
-}
+void ENEMYARROWMAN::fitDifficulty() { toughen(difficultyRow().archer); }
 
 Routine ENEMYARROWMAN::varyAttacks() {
   while (true) {

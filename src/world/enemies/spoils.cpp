@@ -1,7 +1,7 @@
 #include "world/enemies/spoils.h"
 
 #include "hero/controller/hero_controller.h"
-#include "hero/stones.h"
+#include "keys/stones.h"
 #include "keys/armoury.h"
 #include "keys/world.h"
 #include "platform/clock/random.h"

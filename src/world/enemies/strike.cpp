@@ -20,12 +20,6 @@
 namespace shabgard {
 namespace {
 
-struct Sharpening {
-  std::string_view difficulty;
-  float damage = 0;
-};
-constexpr Sharpening kSharpenings[] = {
-    {codes::kEasy, -1}, {codes::kHard, 2}, {codes::kVeryHard, 4}, {codes::kExtreme, 6}};
 constexpr float kRushBonus = 6;
 constexpr Vec2 kBlockPush{-350, 0}, kParryPush{-500, 0};
 
@@ -41,7 +35,7 @@ void hitHeroShield(bool parried) {
 
 void Enemytrap::start() {
   const auto* enemy = object().getInParents<EnemyBase>();
-  attackdamage += rowOfDifficulty(kSharpenings).damage + (enemy && enemy->inRush() ? kRushBonus : 0);
+  attackdamage += difficultyRow().strike + (enemy && enemy->inRush() ? kRushBonus : 0);
   if (enemy) enx = enemy->object().scale().x;
 }
 

@@ -1,6 +1,8 @@
 #include "world/finds/album.h"
 
 #include "keys/world.h"
+#include "platform/content/sentences.h"
+#include "platform/content/table.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -8,34 +10,22 @@
 namespace shabgard {
 namespace {
 
-constexpr const char* kItemNames[] = {
-    "حلقه سنگي",
-    "حلقه طلايي",
-    "حلقه با نگين گارنت",
-    "حلقه با نگين جیدیت",
-    "حلقه با نگين ياقوت",
-    "حلقه با نگين ياقوت کبود",
-    "حلقه با نگين زمرد",
-    "کتاب تصميم",
-    "کتاب هاله مرگ",
-    "کتاب زیتاکس",
-    "کتاب خاکستر سرد",
-    "کتاب قهرمانان",
-    "کتاب داستان مرد قصه ها",
-    "کتاب داستان برديا",
-    "کتاب داستان جنگل بلوط",
+/// One of the hidden items of the levels, by number, as the album names it once found.
+struct HiddenItem {
+  std::string name;
+  EXPOSE(name)
 };
-constexpr const char* kNameUntilFound = "مخفی";
-constexpr int kItems = std::size(kItemNames);
+
 constexpr int kExtraItems = 6;
 constexpr Color kFoundExtraTint = Color::bytes(255, 255, 0, 200);
 
 }  // namespace
 
 void collectable::start() {
-  for (int item = 0; item < kItems; ++item) {
+  static const auto kItems = table<HiddenItem>("world/hidden-items");
+  for (int item = 0; item < std::ssize(kItems); ++item) {
     const bool found = prefs().isSet(keys::hiddenItem(item));
-    collecttxt[item]->setText(found ? kItemNames[item] : kNameUntilFound);
+    collecttxt[item]->setText(found ? kItems[item].name : sentence("world/texts", "hiddenUntilFound"));
     if (!found) continue;
     collecpic[item]->color = Color{};
     ++a;
@@ -45,7 +35,7 @@ void collectable::start() {
     collectpicX[item]->color = kFoundExtraTint;
     ++b;
   }
-  if (a == kItems) prefs().setFlag(keys::allHiddenItems);
+  if (a == std::ssize(kItems)) prefs().setFlag(keys::allHiddenItems);
   if (b == kExtraItems) prefs().setFlag(keys::allExtraHiddenItems);
   Onstart();
 }

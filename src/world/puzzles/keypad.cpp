@@ -1,6 +1,7 @@
 #include "world/puzzles/keypad.h"
 
 #include "platform/audio/sound.h"
+#include "platform/content/sentences.h"
 #include "platform/ui/text.h"
 
 namespace shabgard {
@@ -23,7 +24,7 @@ void KEYLOCK_DIGIT::clear() {
 
 void KEYLOCK_DIGIT::done() {
   if (answer != CorrectANSWER) return enter("", kRefused);
-  showtxt->setText("در باز شد");
+  showtxt->setText(sentence("world/texts", "doorOpen"));
   donebool = true;
   ENDEVENT.fire();
   locker->playClip(lockersnd[kOpened]);

@@ -1,4 +1,5 @@
 #include "world/stealth/guard_vision.h"
+#include "world/enemies/difficulty.h"
 
 #include "keys/codes.h"
 #include "keys/layers.h"
@@ -17,24 +18,12 @@ constexpr float kAlarmAtOnceSeconds = 0.2f;
 constexpr float kDeadSeconds = 2;  ///< Before a fallen guard stops listening to anything.
 constexpr float kSlowDizzinessFrom = 14;
 
-/// What each difficulty does to a guard: how long it warns, and how much longer a mine blinds it.
-struct GuardDifficulty {
-  std::string_view difficulty;
-  float warningSeconds;
-  float longerBlindness;
-};
-constexpr GuardDifficulty kGuardDifficulties[] = {
-    {codes::kEasy, 1, 1},          {codes::kNormal, 0.8f, 0},     {codes::kHard, 0.6f, -0.5f},
-    {codes::kVeryHard, 0.3f, -1}, {codes::kExtreme, 0.25f, -1.5f},
-};
-
 }  // namespace
 
 void enemywatcher::start() {
-  for (const GuardDifficulty& row : kGuardDifficulties) {
-    if (!difficultyIs(row.difficulty)) continue;
-    secdanger = row.warningSeconds;
-    minerestimer += row.longerBlindness;
+  if (const DifficultyRow& row = difficultyRow(); !row.code.empty()) {
+    secdanger = row.guard.warningSeconds;
+    minerestimer += row.guard.longerBlindness;
   }
   if (auto* animator = object().get<Animator>())
     animator->setFloat("gijspeed", minerestimer >= kSlowDizzinessFrom ? 0.5f : 1);

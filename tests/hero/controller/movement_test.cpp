@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "hero/controller/mover.h"
 #include "hero/hero_test.h"
 #include "keys/layers.h"
 #include "platform/animation/animator.h"
@@ -60,6 +61,24 @@ TEST_F(HeroMovement, ClimbsOntoALedgeAndStandsOnASlope) {
   play("wait 1.5");
   ASSERT_GT(hero().position().y, 2);
   EXPECT_NEAR(travel("wait 2"), 0, 0.1);
+}
+
+// Standing on a swordsman whose back is to a high wall, he must be able to get up it as from the floor.
+TEST_F(HeroMovement, JumpsOffAnEnemysHead) {
+  enter("enemy-head");
+  const float head = hero().position().y;
+  ASSERT_GT(head, -6) << "he should have landed on the swordsman's head";
+  play("stick 1 0\nwait 0.3\npress Jump\nwait 0.4");
+  EXPECT_GT(hero().position().y, head + 4);
+  play("press Jump2\nwait 2.5");
+  EXPECT_GT(hero().position().x, 30) << "he should be over the wall";
+}
+
+// An enemy who drops onto his head rides there or falls off; it does not make him crouch.
+TEST_F(HeroMovement, AnEnemyOnHisHeadIsNoCeiling) {
+  play("spawn enemies/swordsman 0 10\nwait 0.6\nstick 1 0\nwait 0.3");
+  EXPECT_FALSE(find<CharacterController2D>()->m_wasCrouching);
+  EXPECT_NEAR(travel("wait 1"), 15.4, 0.5);
 }
 
 TEST_F(HeroMovement, JumpsFromTheGroundOnlyAndTakesAimAgain) {

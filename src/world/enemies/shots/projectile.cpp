@@ -16,15 +16,6 @@
 namespace shabgard {
 namespace {
 
-struct Hastening {
-  std::string_view difficulty;
-  int damage = 0;
-  float speed = 0;
-  int aimError = 0;
-};
-constexpr Hastening kHastenings[] = {
-    {codes::kEasy, -1, -2}, {codes::kHard, 2, 1}, {codes::kVeryHard, 4, 2}, {codes::kExtreme, 6, 4, -2}};
-
 /// Each level of the skill weakens one more of these types.
 constexpr IntKey kWardingSkill = keys::skillLevel(9);
 constexpr std::string_view kWardedTypes[] = {"p", "b", "s", "d"};
@@ -33,7 +24,7 @@ constexpr std::string_view kWardedTypes[] = {"p", "b", "s", "d"};
 
 void projectile::fitDifficultyAndSkill() {
   if (!scenes().isCurrent(kHordeScene)) {
-    const Hastening row = rowOfDifficulty(kHastenings);
+    const Hastening& row = difficultyRow().shot;
     attackdamage += row.damage;
     speed += row.speed;
     badaimy += row.aimError;
@@ -81,7 +72,9 @@ void projectile::Attack() {
   if (d++ != 0) return;
 
   Object& victim = found.front()->object();
-  strike(victim, {.amount = static_cast<float>(attackdamage), .kind = HitKind::Shot, .weapon = Weapon::EnemyShot,
+  strike(victim, {.amount = static_cast<float>(attackdamage),
+                  .kind = HitKind::Shot,
+                  .weapon = Weapon::EnemyShot,
                   .struck = &victim});
 }
 

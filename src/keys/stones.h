@@ -5,7 +5,7 @@
 
 namespace shabgard {
 
-/// The magic stones that act on the hero, named for what they do to him. Their numbers live here alone.
+/// The magic stones, named for what they do to the hero. Their numbers live here alone.
 enum class Stone {
   LevelUpArmour = 1,
   LevelUpAmmo = 2,
@@ -25,6 +25,7 @@ enum class Stone {
   DashShot = 16,   ///< Stronger shots just after a dash.
   DashBlast = 17,  ///< A blast after some dashes; and a quicker crawl in light equipment.
   ShieldBlast = 18,
+  Treasure = 19,  ///< More coins for each kill in the horde and in survival.
   HazardWard = 20,
   LevelUpStrength = 21,
   Swordsman = 22,  ///< Stronger light swings and weaker bullets.
