@@ -3,6 +3,7 @@
 #include "platform/audio/sound.h"
 #include "platform/core/strings.h"
 #include "platform/render/light.h"
+#include "platform/render/particles.h"
 #include "support/game_test.h"
 #include "world/behaviours/lifetime.h"
 #include "world/scenery/random_sky.h"
@@ -49,6 +50,20 @@ TEST_F(Scenery, ARandomSkyBringsItsLightAndWeather) {
       EXPECT_EQ(picker.light1->intensity <= 1, type == "randomSprite" || picker.a == 0) << picker.a;
     }
   }
+}
+
+// A roof of rock over columns 4 to 7, one row above the street; the start is in column 0.
+TEST_F(Scenery, WeatherIsNotDrawnUnderRock) {
+  const Object& level = place(
+      R"({children: [{name: Ground, Terrain: {cell: 4, map: "....####....\n@...........\n############"}},
+                                              {name: Rain, Particles: {}, Shelter: {ground: Ground}}]})");
+  const auto& rain = *level.child("Rain")->get<Particles>();
+  frames(1);
+  ASSERT_TRUE(rain.hiddenAt);
+  EXPECT_TRUE(rain.hiddenAt({18, 2}));    // under the roof
+  EXPECT_FALSE(rain.hiddenAt({38, 2}));   // in the open street
+  EXPECT_FALSE(rain.hiddenAt({18, 10}));  // above the roof
+  EXPECT_FALSE(rain.hiddenAt({-40, 2}));  // beyond the map
 }
 
 TEST_F(Scenery, MusicFollowsItsSettingAndFades) {

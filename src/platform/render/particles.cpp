@@ -121,6 +121,7 @@ void Particles::paint(const Painter& painter) {
       if (wrap)
         pose.origin = {wrapped(particle.at.x, viewCentre.x, area.x),
                        wrapped(particle.at.y, viewCentre.y, area.y)};
+      if (!local && hiddenAt && hiddenAt(pose.origin)) continue;
       space.within(pose).draw(region, bounds, colorAt(particle.age) * light, additive);
     }
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/clock/random.h"
 #include "platform/render/drawable.h"
 #include "platform/render/material.h"
@@ -50,6 +52,10 @@ class Particles : public Drawable {
   bool align = false;  ///< Points +x along its flight.
   float fadeIn = 0;    ///< Shares of a life.
   float fadeOut = 0.4f;
+
+  /// Where particles in the world are not drawn, such as the inside of a roofed room for rain. None unless
+  /// another component sets it.
+  std::function<bool(Vec2)> hiddenAt;
 
   Particles() { order = kUsualOrder; }
   void enable() override { play(); }

@@ -5,6 +5,7 @@
 #include "world/scenery/decoration.h"
 #include "world/scenery/parallax.h"
 #include "world/scenery/random_sky.h"
+#include "world/scenery/shelter.h"
 #include "world/scenery/sound_manager.h"
 
 namespace shabgard {
@@ -22,6 +23,7 @@ void addSceneryComponents(ComponentTypes& types) {
   types.add<randomSprite>("randomSprite");
   types.add<random_sprite_2>("random_sprite_2");
   types.add<SoundManager>("SoundManager");
+  types.add<Shelter>("Shelter");
 }
 
 }  // namespace shabgard

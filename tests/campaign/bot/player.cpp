@@ -32,6 +32,16 @@ Enemy* enemyNear(Vec2 feet, Vec2 reach) {
   return nearest;
 }
 
+/// A living enemy whose head the hero stands on: no ground lies under him there, and the enemy is too far
+/// below for the sword.
+bool onAnEnemy(Vec2 feet) {
+  const Bounds under{{feet.x - 3, feet.y - 16}, {feet.x + 3, feet.y - 2}};
+  bool found = false;
+  forEach<Enemy>(
+      [&](Enemy& enemy) { found = found || (enemy.alive() && under.contains(enemy.object().position())); });
+  return found;
+}
+
 }  // namespace
 
 Walker& Player::hero() const {
@@ -102,8 +112,8 @@ void Player::goTo(Vec2 goal) {
     }
     const float speed = runSpeed();
     const std::vector<Move> way = findWay(feet(), goal, speed);
-    if (way.empty()) {  // in the air, or waiting for a door or a lift
-      run("stick 0 0");
+    if (way.empty()) {  // in the air, on an enemy's head, or waiting for a door or a lift
+      run(grounded() && onAnEnemy(feet()) ? concat("stick ", goal.x < feet().x ? -1 : 1, " 0") : "stick 0 0");
       for (const float end = seconds_ + 0.25f; seconds_ < end;) frame();
     }
     for (const Move& move : way) {
@@ -194,7 +204,7 @@ void Player::fight(float range) {
       continue;
     }
     const std::vector<Move> way = findWay(feet(), at, runSpeed());
-    if (way.empty()) run("stick 0 0");
+    if (way.empty()) run(grounded() && onAnEnemy(feet()) ? "stick 1 0" : "stick 0 0");  // off its head
     for (std::size_t i = 0; i < way.size() && i < 4 && perform(way[i]);) ++i;
     frame();
     if (seconds_ > struckAt + kPatience)

@@ -1,11 +1,24 @@
 #include "keys/armoury.h"
 #include "world/enemies/enemy_test.h"
+#include "world/hazards/abyss.h"
 #include "world/hazards/blasts.h"
 
 namespace shabgard {
 namespace {
 
 using HazardTest = EnemyTest;
+using Abysses = EmptySceneTest;
+
+// The map's lowest rock lies three rows below the start, at -12.
+TEST_F(Abysses, LieACellBelowTheMapsLowestRockUnlessADepthIsGiven) {
+  const Object& level =
+      place(R"({children: [{name: Ground, Terrain: {cell: 4, map: "..@..\n#####\n#####\n#####"}},
+                                              {name: Drawn, Abyss: {ground: Ground, height: 20}},
+                                              {name: Deeper, Abyss: {ground: Ground, depth: 30, height: 20}}]})");
+  frames(1);
+  EXPECT_EQ(level.child("Drawn")->position().y, -12 - Abyss::kGap - 20);
+  EXPECT_EQ(level.child("Deeper")->position().y, -30 - Abyss::kGap - 20);
+}
 
 TEST_F(HazardTest, EveryHazardHurtsAHeroWhoStaysInItsWay) {
   for (const std::string hazard :
