@@ -9,6 +9,7 @@
 #include "platform/audio/speaker.h"
 #include "platform/audio/synthesis/synthesiser.h"
 #include "platform/audio/workshop.h"
+#include "platform/core/free_memory.h"
 
 namespace shabgard {
 
@@ -87,7 +88,8 @@ class SoundDevice final : public Speaker {
   }
 
   void advance(float seconds) override {
-    for (const Workshop::Made& made : workshop_.collect()) {
+    const std::vector<Workshop::Made> collected = workshop_.collect();
+    for (const Workshop::Made& made : collected) {
       ordered_.erase(made.recipe);
       if (buffers_.contains(made.recipe)) continue;
       ALuint& buffer = buffers_[made.recipe];
@@ -95,6 +97,8 @@ class SoundDevice final : public Speaker {
       const auto bytes = static_cast<ALsizei>(made.samples.size() * sizeof(made.samples[0]));
       alBufferData(buffer, AL_FORMAT_MONO16, made.samples.data(), bytes, kSampleRate);
     }
+    // The synthesiser's workspace and samples, freed as each sound was handed on.
+    if (!collected.empty() && ordered_.empty()) returnFreedMemory();
     for (Playing& playing : voices_) {
       const bool faded = playing.tone.gain <= 0 && playing.waited > kFadeTime;
       playing.waited += seconds;

@@ -5,6 +5,7 @@
 #include "platform/clock/game_time.h"
 #include "platform/content/files.h"
 #include "platform/content/reading.h"
+#include "platform/core/free_memory.h"
 #include "platform/core/strings.h"
 #include "platform/render/art/rasterise.h"
 #include "platform/render/display/accelerated_display.h"
@@ -53,6 +54,7 @@ struct Window::Parts {
   Video video;
   SdlOwned<SDL_Window> window;
   std::unique_ptr<AcceleratedDisplay> display;
+  int settledGeneration = -1;  ///< The atlas's last generation whose pictures have all come in.
 };
 
 Window::Window() : parts_(std::make_unique<Parts>()) {
@@ -92,12 +94,19 @@ Window::News Window::poll(const std::function<void(const SDL_Event&)>& listener)
 void Window::present() {
   gameTime().keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   screen().warm();
-  if (parts_->display) return parts_->display->present(screen().compose(), screen().atlas());
-
-  const SdlOwned<SDL_Surface> frame = surfaceOver(screen().capture());
-  SDL_SetSurfaceBlendMode(frame.get(), SDL_BLENDMODE_NONE);
-  SDL_BlitSurface(frame.get(), nullptr, SDL_GetWindowSurface(parts_->window.get()), nullptr);
-  SDL_UpdateWindowSurface(parts_->window.get());
+  if (parts_->display) {
+    parts_->display->present(screen().compose(), screen().atlas());
+  } else {
+    const SdlOwned<SDL_Surface> frame = surfaceOver(screen().capture());
+    SDL_SetSurfaceBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(frame.get(), nullptr, SDL_GetWindowSurface(parts_->window.get()), nullptr);
+    SDL_UpdateWindowSurface(parts_->window.get());
+  }
+  const Atlas& atlas = screen().atlas();
+  if (atlas.generation() != parts_->settledGeneration && atlas.pendingCount() == 0) {
+    parts_->settledGeneration = atlas.generation();
+    returnFreedMemory();
+  }
 }
 
 }  // namespace shabgard
