@@ -140,6 +140,42 @@ export class Phone {
   }
 }
 
+/// Has the page note, in `window.screenRequests`, what it asks of the browser's screen: full screen, an
+/// orientation and the wake lock. Before the page is opened.
+export function watchScreenRequests(page) {
+  return page.addInitScript(() => {
+    const asked = window.screenRequests = [];
+    const watch = (owner, name, label) => {
+      const real = owner[name];
+      owner[name] = function (...args) {
+        asked.push(label(...args));
+        return real.apply(this, args);
+      };
+    };
+    watch(Element.prototype, 'requestFullscreen', () => 'full screen');
+    watch(ScreenOrientation.prototype, 'lock', orientation => `orientation ${orientation}`);
+    watch(WakeLock.prototype, 'request', type => `wake lock ${type}`);
+  });
+}
+
+/// Has the page's IndexedDB refuse every write while `window.refuseWrites` is true, as a browser out of room
+/// does: the transaction takes its requests, then aborts with a QuotaExceededError. Before the page is opened.
+export function refuseWritesOnDemand(page) {
+  return page.addInitScript(() => {
+    window.refuseWrites = false;
+    const transaction = IDBDatabase.prototype.transaction;
+    IDBDatabase.prototype.transaction = function (...args) {
+      const made = transaction.apply(this, args);
+      if (window.refuseWrites && args[1] === 'readwrite') {
+        const error = new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        Object.defineProperty(made, 'error', { get: () => error });
+        setTimeout(() => made.abort());
+      }
+      return made;
+    };
+  });
+}
+
 /// The page's own IndexedDB store, as the game's preferences: {key: value}.
 export async function storedPreferences(page) {
   return page.evaluate(() => new Promise((resolve, reject) => {

@@ -60,13 +60,30 @@ if (typeof importScripts !== 'function') {
       return 1;
     },
 
-    /// One frame's changes, `[[key, kind, value], ...]`, in one transaction: all of them or none.
-    write(text) {
-      const transaction = this.database.transaction('preferences', 'readwrite');
-      transaction.onerror = () => console.error('Saving failed: ' + transaction.error);
-      const store = transaction.objectStore('preferences');
-      for (const change of JSON.parse(text)) {
-        if (change[1] === 0) store.delete(change[0]); else store.put([change[1], change[2]], change[0]);
+    /// One frame's changes, `[[key, kind, value], ...]`, in one transaction: all of them or none. The game
+    /// hears how it ended through `shabgard_saved(outcome, refusal)`, once.
+    write(text, outcome) {
+      let told = false;
+      const tell = refusal => {
+        if (told) return;
+        told = true;
+        Module.ccall('shabgard_saved', null, ['number', 'string'], [outcome, refusal]);
+      };
+      try {
+        const transaction = this.database.transaction('preferences', 'readwrite');
+        transaction.oncomplete = () => tell('');
+        transaction.onabort = () => tell(String(transaction.error || 'the transaction was abandoned'));
+        const store = transaction.objectStore('preferences');
+        try {
+          for (const change of JSON.parse(text)) {
+            if (change[1] === 0) store.delete(change[0]); else store.put([change[1], change[2]], change[0]);
+          }
+        } catch (error) {
+          transaction.abort();
+          tell(String(error));
+        }
+      } catch (error) {
+        tell(String(error));
       }
     },
   };
