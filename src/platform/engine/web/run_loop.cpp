@@ -67,8 +67,9 @@ void Engine::run() {
   Facilities& the = *facilities_;
   loop.frame = [this, &the] {
     if (loop.hidden) return;
+    const Vec2 units = the.window->units();
     const Window::News news = the.window->poll(
-        [&](const SDL_Event& event) { passToInput(event, the.screen.size(), the.screen.size()); });
+        [&](const SDL_Event& event) { passToInput(event, units, the.screen.size()); });
     if (news.leftForeground) the.preferences.hurry();
     the.touches.setScreenSize(the.screen.size());
     pressBackForGestures();

@@ -9,6 +9,14 @@ if (typeof importScripts !== 'function') {
   const processors = Math.min(navigator.hardwareConcurrency || 1, 8);
   Object.defineProperty(navigator, 'hardwareConcurrency', { get: () => processors });
 
+  // The game draws a pixel for each of the screen's, up to this many to the page's own: a phone's finer
+  // screens would cost more to fill than they show.
+  const mostPixelRatio = 2;
+  const pixelRatio = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio').get;
+  Object.defineProperty(window, 'devicePixelRatio', {
+    get: () => Math.min(pixelRatio.call(window) || 1, mostPixelRatio), configurable: true,
+  });
+
   Module.onAbort = reason => {
     const text = String(reason).replace(/ ?Build with -s ASSERTIONS=1 for more info\.?/g, '');
     shabgardFailed(/fetching of the wasm/.test(text) ? 'cannot load shabgard.wasm from the server' : text);
