@@ -9,12 +9,16 @@ if (typeof importScripts !== 'function') {
   const processors = Math.min(navigator.hardwareConcurrency || 1, 8);
   Object.defineProperty(navigator, 'hardwareConcurrency', { get: () => processors });
 
-  // The game draws a pixel for each of the screen's, up to this many to the page's own: a phone's finer
-  // screens would cost more to fill than they show.
-  const mostPixelRatio = 2;
+  // The game draws a pixel for each of the screen's, up to as many as a 1280 x 720 screen has: a phone's
+  // finer screens would cost more to fill than they show.
+  const mostPixels = 1280 * 720;
   const pixelRatio = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio').get;
   Object.defineProperty(window, 'devicePixelRatio', {
-    get: () => Math.min(pixelRatio.call(window) || 1, mostPixelRatio), configurable: true,
+    get: () => {
+      const fitting = Math.sqrt(mostPixels / Math.max(innerWidth * innerHeight, 1));
+      return Math.max(Math.min(pixelRatio.call(window) || 1, fitting), 1);
+    },
+    configurable: true,
   });
 
   Module.onAbort = reason => {
