@@ -11,11 +11,11 @@ export const root = new URL('../..', import.meta.url).pathname;
 export const shots = join(root, 'build-web', 'shots');
 export const screen = { width: 915, height: 412 };
 
-/// Starts build/shabgard-server on a free port of this machine, serving the page in `page`; resolves to its
-/// address.
+/// Starts build/shabgard-server of the tree at `tree` on a free port of this machine, serving the page in
+/// `page`; resolves to its address.
 export async function startServer(folder = mkdtempSync(join(tmpdir(), 'shabgard-server-')),
-                                  page = join(root, 'build-web')) {
-  const server = spawn(join(root, 'build', 'shabgard-server'), [folder, '127.0.0.1', '0'], {
+                                  page = join(root, 'build-web'), tree = root) {
+  const server = spawn(join(tree, 'build', 'shabgard-server'), [folder, '127.0.0.1', '0'], {
     env: { ...process.env, SHABGARD_PAGE: page },
     stdio: ['ignore', 'pipe', 'inherit'],
   });
