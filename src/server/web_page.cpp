@@ -21,11 +21,14 @@ struct PageFile {
   bool textual;  ///< The server library compresses these itself for a browser that takes it.
 };
 
-/// What the browser build is made of; nothing else in its folder is served.
+/// What the browser build is made of; nothing else in its folder is served. The library compresses a text
+/// body again for each request, brotli where the browser takes it, which takes a second for the program's
+/// script, and a dozen of the page's threads ask for it: so the scripts go, from their ".gz", as JavaScript
+/// of a type that the library leaves alone.
 constexpr PageFile kFiles[] = {
     {"index.html", "text/html; charset=utf-8", true},
-    {"shabgard.js", "text/javascript", true},
-    {"shabgard.worker.js", "text/javascript", true},
+    {"shabgard.js", "application/x-javascript", false},
+    {"shabgard.worker.js", "application/x-javascript", false},
     {"shabgard.wasm", "application/wasm", false},
     {"shabgard.data", "application/octet-stream", false},
 };

@@ -11,11 +11,11 @@ export const root = new URL('../..', import.meta.url).pathname;
 export const shots = join(root, 'build-web', 'shots');
 export const screen = { width: 915, height: 412 };
 
-/// Starts build/shabgard-server on a free port of this machine, serving the page in `page`; resolves to its
-/// address.
+/// Starts build/shabgard-server of the tree at `tree` on a free port of this machine, serving the page in
+/// `page`; resolves to its address.
 export async function startServer(folder = mkdtempSync(join(tmpdir(), 'shabgard-server-')),
-                                  page = join(root, 'build-web')) {
-  const server = spawn(join(root, 'build', 'shabgard-server'), [folder, '127.0.0.1', '0'], {
+                                  page = join(root, 'build-web'), tree = root) {
+  const server = spawn(join(tree, 'build', 'shabgard-server'), [folder, '127.0.0.1', '0'], {
     env: { ...process.env, SHABGARD_PAGE: page },
     stdio: ['ignore', 'pipe', 'inherit'],
   });
@@ -138,6 +138,42 @@ export class Phone {
   async waitForGame(timeout = 30000) {
     await this.page.waitForFunction(() => window.Module && Module.shabgardPage && Module.shabgardPage.frames > 0, null, { timeout });
   }
+}
+
+/// Has the page note, in `window.screenRequests`, what it asks of the browser's screen: full screen, an
+/// orientation and the wake lock. Before the page is opened.
+export function watchScreenRequests(page) {
+  return page.addInitScript(() => {
+    const asked = window.screenRequests = [];
+    const watch = (owner, name, label) => {
+      const real = owner[name];
+      owner[name] = function (...args) {
+        asked.push(label(...args));
+        return real.apply(this, args);
+      };
+    };
+    watch(Element.prototype, 'requestFullscreen', () => 'full screen');
+    watch(ScreenOrientation.prototype, 'lock', orientation => `orientation ${orientation}`);
+    watch(WakeLock.prototype, 'request', type => `wake lock ${type}`);
+  });
+}
+
+/// Has the page's IndexedDB refuse every write while `window.refuseWrites` is true, as a browser out of room
+/// does: the transaction takes its requests, then aborts with a QuotaExceededError. Before the page is opened.
+export function refuseWritesOnDemand(page) {
+  return page.addInitScript(() => {
+    window.refuseWrites = false;
+    const transaction = IDBDatabase.prototype.transaction;
+    IDBDatabase.prototype.transaction = function (...args) {
+      const made = transaction.apply(this, args);
+      if (window.refuseWrites && args[1] === 'readwrite') {
+        const error = new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        Object.defineProperty(made, 'error', { get: () => error });
+        setTimeout(() => made.abort());
+      }
+      return made;
+    };
+  });
 }
 
 /// The page's own IndexedDB store, as the game's preferences: {key: value}.

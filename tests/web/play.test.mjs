@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { changed } from './picture.mjs';
-import { openPhone, startServer, storedPreferences } from './phone.mjs';
+import { openPhone, startServer, storedPreferences, watchScreenRequests } from './phone.mjs';
 
 // Places on the 915 x 412 screen, in CSS pixels, of what a finger presses.
 const place = {
@@ -23,11 +23,18 @@ test('a phone reaches the title, accepts, plays level 1 with two fingers and kee
   const phone = await openPhone();
   try {
     const { page } = phone;
+    await watchScreenRequests(page);
     await page.goto(server.address + '/');
     await phone.waitForGame();
     await phone.settle();
+    const screenAsked = () => page.evaluate(() => screenRequests.filter(asked => !asked.startsWith('wake')));
+    assert.deepEqual(await screenAsked(), []);
     await phone.tapToChange(...place.helpUnderstood);
     await phone.shot('title');
+
+    // The first tap makes the page full screen and turns it to landscape.
+    assert.deepEqual(await screenAsked(), ['full screen', 'orientation landscape']);
+    assert.equal(await page.evaluate(() => document.fullscreenElement === document.documentElement), true);
     await phone.tapToChange(...place.titleStart);
     await phone.tap(...place.agreementAccept);
     await phone.waitForScene('menu');
@@ -37,6 +44,10 @@ test('a phone reaches the title, accepts, plays level 1 with two fingers and kee
                                      { timeout: 120000 });
     const standing = await phone.settle();
     console.log('level 1 is the scene', await phone.scene());
+
+    // While the game keeps the screen awake, as it does in a level, the page holds a wake lock.
+    await page.waitForFunction(() => Module.shabgardPage.wakeLock && !Module.shabgardPage.wakeLock.released);
+    assert.ok(await page.evaluate(() => screenRequests.includes('wake lock screen')));
 
     // One finger runs with the stick while another holds fire.
     const [x, y] = place.stick;

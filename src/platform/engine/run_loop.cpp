@@ -13,8 +13,9 @@ void Engine::run() {
   Window& window = *the.window;
   Clock::time_point last = Clock::now(), due = last;
   while (!the.scenes.quitting()) {
+    const Vec2 units = window.units();
     const Window::News news = window.poll(
-        [&](const SDL_Event& event) { passToInput(event, the.screen.size(), the.screen.size()); });
+        [&](const SDL_Event& event) { passToInput(event, units, the.screen.size()); });
     if (news.quit) break;
     if (news.leftForeground) the.preferences.flush();
     the.touches.setScreenSize(the.screen.size());

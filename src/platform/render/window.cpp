@@ -62,7 +62,8 @@ Window::Window() : parts_(std::make_unique<Parts>()) {
   const Node settings = loadContent("game.yaml")["window"];
   SDL_Window* window = SDL_CreateWindow(settings["title"].text().c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, static_cast<int>(screen().size().x),
-                                        static_cast<int>(screen().size().y), SDL_WINDOW_RESIZABLE);
+                                        static_cast<int>(screen().size().y),
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) throw std::runtime_error(concat("The game's window cannot be opened: ", SDL_GetError()));
   parts_->window.reset(window);
   parts_->display = AcceleratedDisplay::open(window);
@@ -86,9 +87,15 @@ Window::News Window::poll(const std::function<void(const SDL_Event&)>& listener)
     listener(event);
   }
   int width = 0, height = 0;
-  SDL_GetWindowSize(parts_->window.get(), &width, &height);
+  SDL_GetWindowSizeInPixels(parts_->window.get(), &width, &height);
   screen().resize(width, height);
   return news;
+}
+
+Vec2 Window::units() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(parts_->window.get(), &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 void Window::present() {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/core/vec2.h"
+
 union SDL_Event;
 
 namespace shabgard {
@@ -20,8 +22,11 @@ class Window {
   Window();
   ~Window();
 
-  /// Takes the system's events and passes each to `listener`.
+  /// Takes the system's events and passes each to `listener`, then sizes the screen to the window's pixels.
   News poll(const std::function<void(const SDL_Event&)>& listener);
+  /// The window's size in the system's units, in which it places the mouse: fewer than its pixels on a
+  /// screen that the system scales, as a phone's browser does.
+  Vec2 units() const;
   /// Shows the present frame.
   void present();
 

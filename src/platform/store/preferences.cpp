@@ -117,6 +117,11 @@ bool Preferences::flush() {
   return state_->writer->flush();
 }
 
+void Preferences::hurry() {
+  endFrame();
+  if (state_->writer) state_->writer->hurry();
+}
+
 SaveTrouble Preferences::takeTrouble() {
   if (state_->writer) {
     for (SaveTrouble trouble : state_->writer->takeTroubles()) state_->troubles.push_back(trouble);

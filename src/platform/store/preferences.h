@@ -44,6 +44,9 @@ class Preferences : public Service<Preferences> {
   void endFrame();
   /// Ends the frame and waits for the disk; false when the writes could not be stored.
   bool flush();
+  /// Ends the frame and has its writes tried at once, even just after a failure, without waiting for them:
+  /// for a thread that the writes themselves need, as a browser page's is.
+  void hurry();
 
   /// What the player should be told of the save since the last call; each kind once a run.
   SaveTrouble takeTrouble();

@@ -38,6 +38,12 @@ bool SaveWriter::flush() {
   return waiting_.empty() && !lost_ && !wantsEverything_;
 }
 
+void SaveWriter::hurry() {
+  const std::lock_guard lock(mutex_);
+  hurried_ = true;
+  changed_.notify_all();
+}
+
 bool SaveWriter::wantsEverything() {
   const std::lock_guard lock(mutex_);
   return std::exchange(wantsEverything_, false);

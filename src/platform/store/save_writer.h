@@ -20,6 +20,8 @@ class SaveWriter {
   void submit(PreferenceMap frame);
   /// Waits for one attempt at everything submitted; false when it failed.
   bool flush();
+  /// Has everything submitted tried at once, without waiting for it.
+  void hurry();
 
   /// Whether a new save has been begun since the last call, into which all values are to be submitted.
   bool wantsEverything();

@@ -1,6 +1,7 @@
 // The frame loop in a browser: the page calls for each frame (requestAnimationFrame), the game never waits
 // in a frame of its own. A hidden page gets no frames: the game, its clock and its sound stand still until
-// it is shown again, and the save is flushed as it goes. The browser's back gesture is the back key.
+// it is shown again, and the save's writes are sent off as it goes. The browser's back gesture is the back key.
+// The page's thread never waits for the save: its writes end in the page's own events.
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -34,7 +35,7 @@ Loop loop;
 EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
   loop.hidden = event->hidden;
   if (loop.hidden) {
-    prefs().flush();
+    prefs().hurry();
     EM_ASM({ Module.shabgardPage.pauseSound(true); });
   } else {
     loop.last = Clock::now();  // the time away is no time in the game
@@ -66,9 +67,10 @@ void Engine::run() {
   Facilities& the = *facilities_;
   loop.frame = [this, &the] {
     if (loop.hidden) return;
+    const Vec2 units = the.window->units();
     const Window::News news = the.window->poll(
-        [&](const SDL_Event& event) { passToInput(event, the.screen.size(), the.screen.size()); });
-    if (news.leftForeground) the.preferences.flush();
+        [&](const SDL_Event& event) { passToInput(event, units, the.screen.size()); });
+    if (news.leftForeground) the.preferences.hurry();
     the.touches.setScreenSize(the.screen.size());
     pressBackForGestures();
 

@@ -1,7 +1,11 @@
 // The save in the browser: the page's IndexedDB, which the page reads whole before the game starts
-// (`start.js`). A write is one IndexedDB transaction, so that a frame's changes land together or not at all.
+// (`start.js`). A write is one IndexedDB transaction, so that a frame's changes land together or not at all,
+// and it is done when the browser has committed it or refused it.
 
 #include <emscripten.h>
+
+#include <condition_variable>
+#include <mutex>
 
 #include "platform/core/log.h"
 #include "platform/store/save_file.h"
@@ -12,6 +16,14 @@ namespace {
 enum Kind { kErased = 0, kWhole = 1, kNumber = 2, kText = 3 };
 
 PreferenceMap* loading = nullptr;
+
+/// How a transaction ended, as the page's thread tells the save's writer, who waits for it.
+struct Outcome {
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool known = false;
+  std::string refusal;  ///< Why the browser refused it; empty when it was committed.
+};
 
 void appendQuoted(std::string& out, std::string_view text) {
   out += '"';
@@ -67,6 +79,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void shabgard_stored(const char* key, int kind, 
   }
 }
 
+// Called on the page's thread when a transaction has ended; `refusal` is empty for one committed.
+extern "C" EMSCRIPTEN_KEEPALIVE void shabgard_saved(Outcome* outcome, const char* refusal) {
+  const std::lock_guard lock(outcome->mutex);
+  outcome->refusal = refusal;
+  outcome->known = true;
+  outcome->ended.notify_all();
+}
+
 SaveFile::Opened SaveFile::open(const std::string& path, PreferenceMap& values) {
   loading = &values;
   const bool opened = MAIN_THREAD_EM_ASM_INT({ return Module.shabgardSave.readInto(Module._shabgard_stored); });
@@ -78,17 +98,22 @@ SaveFile::Opened SaveFile::open(const std::string& path, PreferenceMap& values) 
   return {.file = std::unique_ptr<SaveFile>(new SaveFile(path))};
 }
 
-// The page's database is never set aside: a write that the browser refuses is logged by the page.
+// The page's database is never set aside: a write that the browser refuses is tried again, as one that
+// finds the disk full, and nothing else is wrong with the file.
 SaveFile::Opened SaveFile::replace(std::unique_ptr<SaveFile> broken) { return {.file = std::move(broken)}; }
 
 SaveFile::~SaveFile() = default;
 
 std::optional<SaveFile::Failure> SaveFile::write(const PreferenceMap& changes) {
-  // Handed to the page's thread, which owns the database, without waiting for it: the transactions keep
-  // their order there.
+  // The page's thread owns the database. This is the save's own thread, which waits for the page to say how
+  // the transaction ended; the page never waits for it (see `Preferences::hurry`).
+  Outcome outcome;
   char* list = strdup(listOf(changes).c_str());
-  MAIN_THREAD_ASYNC_EM_ASM({ Module.shabgardSave.write(UTF8ToString($0)); _free($0); }, list);
-  return std::nullopt;
+  MAIN_THREAD_ASYNC_EM_ASM({ Module.shabgardSave.write(UTF8ToString($0), $1); _free($0); }, list, &outcome);
+  std::unique_lock lock(outcome.mutex);
+  outcome.ended.wait(lock, [&] { return outcome.known; });
+  if (outcome.refusal.empty()) return std::nullopt;
+  return Failure{.reason = "the browser refused it: " + outcome.refusal};
 }
 
 }  // namespace shabgard

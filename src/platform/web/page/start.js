@@ -9,6 +9,18 @@ if (typeof importScripts !== 'function') {
   const processors = Math.min(navigator.hardwareConcurrency || 1, 8);
   Object.defineProperty(navigator, 'hardwareConcurrency', { get: () => processors });
 
+  // The game draws a pixel for each of the screen's, up to as many as a 1280 x 720 screen has: a phone's
+  // finer screens would cost more to fill than they show.
+  const mostPixels = 1280 * 720;
+  const pixelRatio = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio').get;
+  Object.defineProperty(window, 'devicePixelRatio', {
+    get: () => {
+      const fitting = Math.sqrt(mostPixels / Math.max(innerWidth * innerHeight, 1));
+      return Math.max(Math.min(pixelRatio.call(window) || 1, fitting), 1);
+    },
+    configurable: true,
+  });
+
   Module.onAbort = reason => {
     const text = String(reason).replace(/ ?Build with -s ASSERTIONS=1 for more info\.?/g, '');
     shabgardFailed(/fetching of the wasm/.test(text) ? 'cannot load shabgard.wasm from the server' : text);
@@ -60,13 +72,30 @@ if (typeof importScripts !== 'function') {
       return 1;
     },
 
-    /// One frame's changes, `[[key, kind, value], ...]`, in one transaction: all of them or none.
-    write(text) {
-      const transaction = this.database.transaction('preferences', 'readwrite');
-      transaction.onerror = () => console.error('Saving failed: ' + transaction.error);
-      const store = transaction.objectStore('preferences');
-      for (const change of JSON.parse(text)) {
-        if (change[1] === 0) store.delete(change[0]); else store.put([change[1], change[2]], change[0]);
+    /// One frame's changes, `[[key, kind, value], ...]`, in one transaction: all of them or none. The game
+    /// hears how it ended through `shabgard_saved(outcome, refusal)`, once.
+    write(text, outcome) {
+      let told = false;
+      const tell = refusal => {
+        if (told) return;
+        told = true;
+        Module.ccall('shabgard_saved', null, ['number', 'string'], [outcome, refusal]);
+      };
+      try {
+        const transaction = this.database.transaction('preferences', 'readwrite');
+        transaction.oncomplete = () => tell('');
+        transaction.onabort = () => tell(String(transaction.error || 'the transaction was abandoned'));
+        const store = transaction.objectStore('preferences');
+        try {
+          for (const change of JSON.parse(text)) {
+            if (change[1] === 0) store.delete(change[0]); else store.put([change[1], change[2]], change[0]);
+          }
+        } catch (error) {
+          transaction.abort();
+          tell(String(error));
+        }
+      } catch (error) {
+        tell(String(error));
       }
     },
   };
