@@ -9,9 +9,9 @@ if (typeof importScripts !== 'function') {
   const processors = Math.min(navigator.hardwareConcurrency || 1, 8);
   Object.defineProperty(navigator, 'hardwareConcurrency', { get: () => processors });
 
-  // The game draws a pixel for each of the screen's, up to as many as a 1280 x 720 screen has: a phone's
+  // The game draws a pixel for each of the screen's, up to as many as a 960 x 540 screen has: a phone's
   // finer screens would cost more to fill than they show.
-  const mostPixels = 1280 * 720;
+  const mostPixels = 960 * 540;
   const pixelRatio = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio').get;
   Object.defineProperty(window, 'devicePixelRatio', {
     get: () => {
