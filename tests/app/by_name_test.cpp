@@ -1,9 +1,10 @@
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "drive/source_folders.h"
 #include "platform/scene/component_type.h"
@@ -23,21 +24,44 @@ std::string textOf(const std::filesystem::path& file) {
   return text.str();
 }
 
+/// The two quoted names that follow each `opening` in a text: `callFirst("Type", "member")`.
+std::vector<std::pair<std::string, std::string>> namesAfter(std::string_view text, std::string_view opening) {
+  std::vector<std::pair<std::string, std::string>> names;
+  const auto quoted = [&](std::size_t& at, std::string& name) {
+    if (at >= text.size() || text[at] != '"') return false;
+    const std::size_t end = text.find('"', at + 1);
+    if (end == std::string_view::npos) return false;
+    name = std::string(text.substr(at + 1, end - at - 1));
+    at = end + 1;
+    return true;
+  };
+  for (std::size_t at = text.find(opening); at != std::string_view::npos; at = text.find(opening, at)) {
+    at += opening.size();
+    if (opening.back() == '<') {  // past the template's argument
+      at = text.find(">(", at);
+      if (at == std::string_view::npos) break;
+      at += 2;
+    }
+    std::string type, member;
+    if (!quoted(at, type) || text.substr(at, 2) != ", ") continue;
+    at += 2;
+    if (quoted(at, member)) names.emplace_back(type, member);
+  }
+  return names;
+}
+
 // A subsystem reaches one above it by names that the compiler cannot check: each one that the code spells
 // must be a registered type with that operation or field.
 TEST_F(ByName, EveryNameThatTheCodeSpellsIsRegistered) {
   const std::filesystem::path code =
       std::filesystem::path(sourceContentFolders().front()).parent_path() / "src";
-  const std::regex call(R"re(callFirst\("(\w+)", "(\w+)")re");
-  const std::regex read(R"re(readFirst<[^>]+>\("(\w+)", "(\w+)")re");
   int found = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(code)) {
     if (entry.path().extension() != ".cpp") continue;
     const std::string text = textOf(entry.path());
-    for (const auto& [pattern, isCall] : {std::pair{&call, true}, std::pair{&read, false}}) {
-      for (std::sregex_iterator match(text.begin(), text.end(), *pattern), end; match != end; ++match) {
+    for (const auto& [opening, isCall] : {std::pair{"callFirst(", true}, std::pair{"readFirst<", false}}) {
+      for (const auto& [type, member] : namesAfter(text, opening)) {
         ++found;
-        const std::string type = (*match)[1], member = (*match)[2];
         const ComponentType* registered = componentTypes().named(type);
         ASSERT_TRUE(registered) << entry.path() << ": no type " << type;
         EXPECT_TRUE(isCall ? registered->operation(member) != nullptr : registered->field(member) != nullptr)
