@@ -11,6 +11,7 @@
 
 #include "campaign/bot/player.h"
 #include "drive/source_folders.h"
+#include "platform/clock/game_time.h"
 #include "platform/clock/random.h"
 #include "platform/core/strings.h"
 #include "platform/scene/scenes.h"
@@ -27,6 +28,9 @@ TEST(Story, LeadsFromTheFirstLevelToAnEnding) {
   bot::Player player{driver, ""};
   driver.execute("pref string difficulty \"-\"");
   driver.execute("scene lvl1");
+  // Where a level played alone (a new driver, then `scene NAME`) stands in the physics steps' cycle, 50 steps
+  // a second in 60 frames, when the bot starts it.
+  const double aloneLeftover = gameTime().stepLeftover();
 
   std::string road;
   for (std::string left; scenes().currentName() != "ending" && std::ranges::count(road, ' ') < 80;) {
@@ -39,11 +43,13 @@ TEST(Story, LeadsFromTheFirstLevelToAnEnding) {
     }
     ASSERT_NE(name, "buy") << concat(left, " leads to the shop: its pack's pass was not fetched");
     road += " " + name;
-    // Each level is played on the stream that it starts with when played alone, so that a change to one
-    // level's map cannot move the bot's luck in every level after it.
+    // Each level is played on the stream and at the point of the steps' cycle that it starts with when played
+    // alone, so that a change to one level's map cannot move the bot's luck in every level after it.
     static_cast<Random&>(GameRandom::current()) = Random(driverOptions().seed);
+    gameTime().setStepLeftover(aloneLeftover);
     player.finishLevel(name);
     left = name;
+    driver.frames(1);  // with the bot's release, the two frames that the scene command gives a level
   }
   EXPECT_EQ(scenes().currentName(), "ending") << concat("the road so far:", road);
 }

@@ -30,6 +30,11 @@ class GameTime : public Service<GameTime> {
   /// Enters the next physics step if one is due; false once the frame's steps are done.
   bool nextStep();
 
+  /// The game time that no physics step has taken yet: where the frames stand in the steps' cycle. A test
+  /// sets it to start a scene at the same point of the cycle as another run did.
+  double stepLeftover() const { return unstepped_; }
+  void setStepLeftover(double seconds) { unstepped_ = seconds; }
+
  private:
   float frameTime_ = 0;
   float realFrameTime_ = 0;
