@@ -103,13 +103,17 @@ void TextPanel::keepPlace(std::vector<Bounds>& taken, const Bounds& hero) {
 
 void TextPanel::giveWay(std::vector<Bounds>& taken, const Bounds& hero) {
   moveBy(-shift_);
-  const std::optional<Bounds> home = boxOf(object());
+  std::optional<Bounds> home = boxOf(object());
   if (!home) return;
   std::vector<Bounds> others = taken;
   if (!hero.empty()) others.push_back(hero);
 
-  // The smallest move up or down that clears them all, within the screen above the controls.
+  // A panel that floats in the world and would reach past a side of the screen slides back in, where it fits.
   const Vec2 size = screen().size();
+  const float sideways = home->size().x <= size.x ? std::clamp(0.f, -home->min.x, size.x - home->max.x) : 0;
+  home = Bounds{home->min + Vec2{sideways, 0}, home->max + Vec2{sideways, 0}};
+
+  // The smallest move up or down that clears them all, within the screen above the controls.
   const float gap = kGapShare * size.y;
   std::vector<float> moves{0};
   for (const Bounds& other : others) {
@@ -130,13 +134,15 @@ void TextPanel::giveWay(std::vector<Bounds>& taken, const Bounds& hero) {
   showing_ = found.has_value();
   setSeen(showing_ ? 1 : 0);
   if (!found) return;
-  if (*found != 0) {
+  if (*found != 0 || sideways != 0) {
     // How far a unit of its own moves it on the screen, found by trying one.
-    moveBy({0, 1});
+    moveBy({1, 1});
     const std::optional<Bounds> probe = boxOf(object());
-    const float pixelsPerUnit = probe ? probe->min.y - home->min.y : 0;
-    moveBy({0, -1});
-    if (pixelsPerUnit != 0) moveBy({0, *found / pixelsPerUnit});
+    const Vec2 pixelsPerUnit = probe ? probe->min - (home->min - Vec2{sideways, 0}) : Vec2{};
+    moveBy({-1, -1});
+    if (pixelsPerUnit.x != 0 && pixelsPerUnit.y != 0) {
+      moveBy({sideways / pixelsPerUnit.x, *found / pixelsPerUnit.y});
+    }
   }
   taken.push_back({home->min + Vec2{0, *found}, home->max + Vec2{0, *found}});
 }

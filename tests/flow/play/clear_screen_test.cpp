@@ -31,12 +31,19 @@ std::vector<std::string> everyLevel(const std::string& listed) {
 class ClearScreen : public GameTest {
  protected:
   /// Fails on two panels of words that show over each other, or on one that moves for others and covers
-  /// the hero. Returns how many showed.
+  /// the hero or reaches past a side of the screen. Returns how many showed.
   int checkPanels(const std::string& where) {
     std::vector<std::pair<const TextPanel*, Bounds>> shown;
+    const float width = screen().size().x;
     forEach<TextPanel>([&](TextPanel& panel) {
       if (!panel.enabled() || !panel.showing()) return;
-      if (const std::optional<Bounds> box = panel.onScreen()) shown.emplace_back(&panel, *box);
+      const std::optional<Bounds> box = panel.onScreen();
+      if (!box) return;
+      shown.emplace_back(&panel, *box);
+      if (panel.moves && box->size().x <= width) {
+        EXPECT_TRUE(box->min.x > -1 && box->max.x < width + 1)
+            << where << ": " << panel.object().name() << " " << describe(*box) << " is cut by a side";
+      }
     });
     for (size_t one = 0; one < shown.size(); ++one) {
       for (size_t other = one + 1; other < shown.size(); ++other) {
