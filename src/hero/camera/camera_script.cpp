@@ -2,6 +2,7 @@
 
 #include "keys/tags.h"
 #include "platform/clock/game_time.h"
+#include "platform/content/table.h"
 #include "platform/render/camera.h"
 
 namespace shabgard {
@@ -9,13 +10,18 @@ namespace {
 
 constexpr int kCurrentPriority = 1;
 
-constexpr float kDrawBack = 3;
-constexpr float kDrawBackSeconds = 1.5f;
-constexpr float kPowerZoomReturn = 5;
-constexpr float kPowerZoomSeconds = 4;
+/// How the view answers his moves, from the group `camera` of `tables/hero/tuning.yaml`.
+struct Framing {
+  float drawBack, drawBackSeconds;          ///< How far a crouch draws the view back, and for how long.
+  float powerZoomReturn, powerZoomSeconds;  ///< After a power's zoom.
+  float jumpDeadZone, jumpDeadZoneSeconds;  ///< The height that a jump may rise before the view follows.
+  EXPOSE(drawBack, drawBackSeconds, powerZoomReturn, powerZoomSeconds, jumpDeadZone, jumpDeadZoneSeconds)
+};
 
-constexpr float kJumpDeadZone = 2;  ///< The whole view: the framing's floor line and headroom bound it.
-constexpr float kJumpDeadZoneSeconds = 2;
+const Framing& framing() {
+  static const auto kFraming = tuning<Framing>("hero/tuning", "camera");
+  return kFraming;
+}
 
 bool isCurrent(const Ref<FollowCamera>& camera) { return camera->priority == kCurrentPriority; }
 
@@ -67,15 +73,15 @@ void camerascript::crouchcam() {
 }
 
 Routine camerascript::crouchoutcam() {
-  co_await wait(kDrawBackSeconds);
+  co_await wait(framing().drawBackSeconds);
   camera_->distance = currentzoom + powerZoom_;
   drawnBack_ = false;
   a = b = 0;
 }
 
 Routine camerascript::jumphighy() {
-  camera_->deadZone.y = kJumpDeadZone;
-  co_await wait(kJumpDeadZoneSeconds);
+  camera_->deadZone.y = framing().jumpDeadZone;
+  co_await wait(framing().jumpDeadZoneSeconds);
   camera_->deadZone.y = 0;
   a = 0;
 }
@@ -88,14 +94,14 @@ void camerascript::zoomer(float change) {
 Routine camerascript::zoomerback(float change) {
   zoomBy(change);
   powerZoom_ += change;
-  co_await wait(kPowerZoomSeconds);
+  co_await wait(framing().powerZoomSeconds);
   powerZoom_ -= change;
-  camera_->distance += kPowerZoomReturn;
+  camera_->distance += framing().powerZoomReturn;
   a = 0;
 }
 
 void camerascript::drawBack() {
-  zoomBy(kDrawBack);
+  zoomBy(framing().drawBack);
   drawnBack_ = true;
 }
 

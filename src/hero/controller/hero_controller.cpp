@@ -6,13 +6,23 @@
 #include "keys/hero.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
+#include "platform/content/table.h"
 #include "platform/store/preferences.h"
 
 namespace shabgard {
 namespace {
 
-constexpr float kFullArmour = 100;
-constexpr float kSecondHeroHealth = 100;
+/// What he starts a level with, from the group `start` of `tables/hero/tuning.yaml`.
+struct Start {
+  float fullArmour;
+  float secondHeroHealth;  ///< The second hero's health, whatever the first one's stats give.
+  EXPOSE(fullArmour, secondHeroHealth)
+};
+
+const Start& startingWith() {
+  static const auto kStart = tuning<Start>("hero/tuning", "start");
+  return kStart;
+}
 
 }  // namespace
 
@@ -27,8 +37,8 @@ void playermovement::start() {
   animator->setFloat("speed", 0);
 
   runandwalk();
-  health = Verazuz ? kSecondHeroHealth : starthealth;
-  startarmor = kFullArmour;
+  health = Verazuz ? startingWith().secondHeroHealth : starthealth;
+  startarmor = startingWith().fullArmour;
   takeKit();
 
   RegenerateHealth();

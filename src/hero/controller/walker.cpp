@@ -10,6 +10,7 @@
 #include "platform/audio/sound.h"
 #include "platform/clock/game_time.h"
 #include "platform/clock/random.h"
+#include "platform/content/table.h"
 #include "platform/core/smoothing.h"
 #include "platform/physics/body.h"
 #include "platform/physics/shapes.h"
@@ -20,17 +21,21 @@
 namespace shabgard {
 namespace {
 
-// How far the stick must be pushed, and the seconds in which each value follows it.
-constexpr float kLeastWalkTilt = 0.001f;
-constexpr float kMostWalkTilt = 0.3999f;
-constexpr float kLeastRunTilt = 0.4f;
-constexpr float kRunSmoothing = 0.18f;
-constexpr float kWalkSmoothing = 0.002f;
+/// How the stick moves him, from the group `walking` of `tables/hero/tuning.yaml`.
+struct Walking {
+  float leastWalkTilt, mostWalkTilt, leastRunTilt;  ///< How far the stick must be pushed.
+  float walkSmoothing, runSmoothing;                ///< The seconds in which each speed follows it.
+  float creepSpeed;                                 ///< Slower than this, with the stick let go, he stands.
+  float standingGrip;                               ///< The friction of his feet while he stands.
+  float deathCrySeconds;
+  EXPOSE(leastWalkTilt, mostWalkTilt, leastRunTilt, walkSmoothing, runSmoothing, creepSpeed, standingGrip,
+         deathCrySeconds)
+};
 
-constexpr float kCreepSpeed = 3;
-constexpr float kStandingGrip = 6;
-
-constexpr float kDeathCrySeconds = 5;
+const Walking& walking() {
+  static const auto kWalking = tuning<Walking>("hero/tuning", "walking");
+  return kWalking;
+}
 
 }  // namespace
 
@@ -48,17 +53,20 @@ float Walker::facing() const {
 void Walker::steer() {
   const float tilt = joystick->horizontal();
   const float push = std::abs(tilt);
+  const Walking& stick = walking();
   const auto approach = [&](float speed, float smoothing) {
     return smoothDamp(horizontalmove, tilt > 0 ? speed : -speed, yVelocity, smoothing, frameTime());
   };
 
   if (!walkonly.cleared()) {
-    horizontalmove = push >= kLeastWalkTilt ? approach(walkspeed, kWalkSmoothing) : 0;
+    horizontalmove = push >= stick.leastWalkTilt ? approach(walkspeed, stick.walkSmoothing) : 0;
     animator->setFloat("walk", std::abs(horizontalmove));
     return;
   }
-  horizontalmove = push >= kLeastRunTilt ? approach(runspeed, kRunSmoothing) : 0;
-  horizontalmove1 = push >= kLeastWalkTilt && push <= kMostWalkTilt ? approach(walkspeed, kWalkSmoothing) : 0;
+  horizontalmove = push >= stick.leastRunTilt ? approach(runspeed, stick.runSmoothing) : 0;
+  horizontalmove1 = push >= stick.leastWalkTilt && push <= stick.mostWalkTilt
+                        ? approach(walkspeed, stick.walkSmoothing)
+                        : 0;
   animator->setFloat("speed", std::abs(horizontalmove));
   animator->setFloat("walk", std::abs(horizontalmove1));
 }
@@ -83,8 +91,8 @@ void Walker::step() {
 /// His feet are smooth, so that the mover alone decides his speed. At rest they must hold him on a slope.
 void Walker::gripWhenStanding() {
   const bool standing =
-      horizontalmove == 0 && horizontalmove1 == 0 && std::abs(rb->velocity().x) < kCreepSpeed;
-  if (auto* legs = object().get<Capsule>()) legs->friction = standing ? kStandingGrip : 0;
+      horizontalmove == 0 && horizontalmove1 == 0 && std::abs(rb->velocity().x) < walking().creepSpeed;
+  if (auto* legs = object().get<Capsule>()) legs->friction = standing ? walking().standingGrip : 0;
 }
 
 void Walker::stop() {
@@ -141,7 +149,7 @@ void Walker::Die() {
 }
 
 void Walker::CallAudio() {
-  after(kDeathCrySeconds, [this] { RandomSoundness(); });
+  after(walking().deathCrySeconds, [this] { RandomSoundness(); });
 }
 
 void Walker::RandomSoundness() {

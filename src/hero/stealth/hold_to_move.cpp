@@ -9,18 +9,26 @@
 #include "keys/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
+#include "platform/content/table.h"
 #include "platform/physics/shapes.h"
 #include "platform/store/preferences.h"
 
 namespace shabgard {
 namespace {
 
-// What the perks add to a step.
-constexpr float kLightCrawlBonus = 0.025f;
-constexpr float kMostWeightForLightCrawl = 14;
-constexpr float kCampCrawlBonus = 0.01f;
-constexpr int kCrawlReward = 4;
-constexpr float kPushPerkBonus = 0.012f;
+constexpr int kCrawlReward = 4;  ///< The camp's reward that quickens a crawl.
+
+/// What the perks add to a step, from the group `holdToMove` of `tables/hero/tuning.yaml`.
+struct PerkSteps {
+  float lightCrawlBonus, mostWeightForLightCrawl;  ///< The dash stone's, with light equipment.
+  float campCrawlBonus, pushPerkBonus;
+  EXPOSE(lightCrawlBonus, mostWeightForLightCrawl, campCrawlBonus, pushPerkBonus)
+};
+
+const PerkSteps& perkSteps() {
+  static const auto kSteps = tuning<PerkSteps>("hero/tuning", "holdToMove");
+  return kSteps;
+}
 
 void setTrigger(const Ref<Object>& hero, std::string_view trigger) {
   if (auto* animator = hero->get<Animator>()) animator->setTrigger(trigger);
@@ -44,9 +52,9 @@ void face(const Ref<Object>& hero, float direction, float scale) {
 // ---- Crawling
 
 void crouchcheck::start() {
-  if (wears(Stone::DashBlast) && prefs().get(keys::equipmentWeight) <= kMostWeightForLightCrawl)
-    speed += kLightCrawlBonus;
-  if (prefs().isSet(keys::campSkillReward(kCrawlReward))) speed += kCampCrawlBonus;
+  if (wears(Stone::DashBlast) && prefs().get(keys::equipmentWeight) <= perkSteps().mostWeightForLightCrawl)
+    speed += perkSteps().lightCrawlBonus;
+  if (prefs().isSet(keys::campSkillReward(kCrawlReward))) speed += perkSteps().campCrawlBonus;
   player = findByTag(tags::kHero);
 }
 
@@ -132,7 +140,7 @@ void HeldPush::push(Vec2 shift) {
 void Drag::start() {
   player = findByTag(tags::kHero);
   for (const FlagKey& perk : {keys::firstPushPerk, keys::secondPushPerk}) {
-    if (prefs().isSet(perk)) speed += kPushPerkBonus;
+    if (prefs().isSet(perk)) speed += perkSteps().pushPerkBonus;
   }
 }
 

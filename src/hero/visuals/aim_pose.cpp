@@ -3,14 +3,23 @@
 #include <algorithm>
 
 #include "platform/animation/animator.h"
+#include "platform/content/table.h"
 #include "platform/figure/reach.h"
 
 namespace shabgard {
 namespace {
 
-// The shares of the aim's angle.
-constexpr float kTorsoLean = 0.3f;
-constexpr float kHeadTilt = 0.4f;
+/// The shares of the aim's angle by which his torso leans and his head tilts, from the group `aim` of
+/// `tables/hero/tuning.yaml`.
+struct Lean {
+  float torso, head;
+  EXPOSE(torso, head)
+};
+
+const Lean& leanShares() {
+  static const auto kLean = tuning<Lean>("hero/tuning", "aim");
+  return kLean;
+}
 
 }  // namespace
 
@@ -28,8 +37,8 @@ void AimPose::lean(float weight) {
   const Object* pivot = axis->parent();
   if (!pivot) return;
   const float aim = std::remainder(pivot->localAngle() + axis->localAngle(), 360.f) * weight;
-  torso->setLocalAngle(torso->localAngle() + aim * kTorsoLean);
-  head->setLocalAngle(head->localAngle() + aim * kHeadTilt);
+  torso->setLocalAngle(torso->localAngle() + aim * leanShares().torso);
+  head->setLocalAngle(head->localAngle() + aim * leanShares().head);
 }
 
 }  // namespace shabgard

@@ -5,6 +5,7 @@
 #include "keys/stones.h"
 #include "keys/progression.h"
 #include "platform/content/sentences.h"
+#include "platform/content/table.h"
 #include "platform/core/strings.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/image.h"
@@ -15,12 +16,19 @@ namespace shabgard {
 
 namespace {
 
-constexpr int kLastBeginnerLevel = 5;
-constexpr float kBeginnerBonus = 0.1f;
-constexpr float kStoneBonus = 0.04f;
-constexpr int kLevelUpArmour = 15;
-constexpr int kLevelUpAmmo = 20;
-constexpr int kLevelUpStrength = 8;
+/// What is added to a gain of experience, and what the level-up stones give, from the group `experience` of
+/// `tables/progression/tuning.yaml`.
+struct Bonuses {
+  int lastBeginnerLevel;  ///< Up to this level a kill gives a beginner's bonus more.
+  float beginnerBonus, stoneBonus;
+  int levelUpArmour, levelUpAmmo, levelUpStrength;
+  EXPOSE(lastBeginnerLevel, beginnerBonus, stoneBonus, levelUpArmour, levelUpAmmo, levelUpStrength)
+};
+
+const Bonuses& bonuses() {
+  static const auto kBonuses = tuning<Bonuses>("progression/tuning", "experience");
+  return kBonuses;
+}
 
 constexpr int kMissionsLevel = 10;
 constexpr int kLevelsPerStoneSlot = 25;
@@ -60,8 +68,9 @@ void levelsystem::start() {
 void levelsystem::gain(const Gain& gain) {
   onkilllevelupshower->show();
   float value = b + gain.amount;
-  if (gain.stone && wears(Stone::Experience)) value += kStoneBonus;
-  if (gain.kill && prefs().get(keys::heroLevel) <= kLastBeginnerLevel) value += kBeginnerBonus;
+  if (gain.stone && wears(Stone::Experience)) value += bonuses().stoneBonus;
+  if (gain.kill && prefs().get(keys::heroLevel) <= bonuses().lastBeginnerLevel)
+    value += bonuses().beginnerBonus;
   setBar(value);
 }
 
@@ -82,11 +91,11 @@ void levelsystem::update() {
 
 void levelsystem::applyStoneBonuses() {
   if (playermovement* hero = findHero()) {
-    if (wears(Stone::LevelUpArmour)) hero->ArmorADD(kLevelUpArmour);
-    if (wears(Stone::LevelUpAmmo)) hero->ammoADD(kLevelUpAmmo);
+    if (wears(Stone::LevelUpArmour)) hero->ArmorADD(bonuses().levelUpArmour);
+    if (wears(Stone::LevelUpAmmo)) hero->ammoADD(bonuses().levelUpAmmo);
   }
   if (auto* melee = find<playercombat>(); melee && wears(Stone::LevelUpStrength)) {
-    melee->AttackpowerUp(kLevelUpStrength);
+    melee->AttackpowerUp(bonuses().levelUpStrength);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "keys/rewards.h"
+#include "platform/content/table.h"
 #include "platform/scene/lookup.h"
 #include "platform/store/preferences.h"
 #include "rewards/challenges/catalogue.h"
@@ -10,8 +11,17 @@
 namespace shabgard {
 namespace {
 
-constexpr int kCoinsAChallenge = 50;
-constexpr int kGemsForAllThree = 3;
+/// What the daily challenges pay, from the group `challenges` of `tables/rewards/tuning.yaml`.
+struct Pay {
+  int coinsAChallenge;
+  int gemsForAll;  ///< Once a day, when every slot's challenge is done.
+  EXPOSE(coinsAChallenge, gemsForAll)
+};
+
+const Pay& pay() {
+  static const auto kPay = tuning<Pay>("rewards/tuning", "challenges");
+  return kPay;
+}
 
 }  // namespace
 
@@ -56,14 +66,14 @@ void Challenge::CHALLENGECOUNT() {
 }
 
 void Challenge::Coins() {
-  prefs().add(keys::coins, kCoinsAChallenge);
+  prefs().add(keys::coins, pay().coinsAChallenge);
   prefs().add(keys::challengesDone);
   prefs().add(keys::eventChallengesDone);
   callFirst("backbtn", "Secretshow", {"challenge"});
 }
 
 void Challenge::Rew() {
-  prefs().add(keys::gems, kGemsForAllThree);
+  prefs().add(keys::gems, pay().gemsForAll);
   prefs().add(keys::challengeDaysDone);
 }
 

@@ -7,17 +7,28 @@
 #include "keys/layers.h"
 #include "keys/tags.h"
 #include "keys/world.h"
+#include "platform/content/table.h"
 #include "platform/core/log.h"
 #include "world/enemies/ranged_enemy.h"
 
 namespace shabgard {
 namespace {
 
-constexpr int kBlastWardPerk = 111;
-constexpr float kBlastWard = 3;
-constexpr float kStoneBlastDamage = 50;
-constexpr float kHeroShare = 0.5f;
+constexpr int kBlastWardPerk = 111;  ///< The level perk that wards off part of a blast.
 constexpr float kSpentSeconds = 2;
+
+/// A blast's damage, from the group `blasts` of `tables/world/tuning.yaml`.
+struct BlastDamage {
+  float ward;        ///< What the ward perk takes off.
+  float stoneBlast;  ///< The blast stone's.
+  float heroShare;   ///< The share of a blast that strikes the hero.
+  EXPOSE(ward, stoneBlast, heroShare)
+};
+
+const BlastDamage& blastDamage() {
+  static const auto kDamage = tuning<BlastDamage>("world/tuning", "blasts");
+  return kDamage;
+}
 
 }  // namespace
 
@@ -33,13 +44,13 @@ void MISSLE::start() {
 }
 
 void BOMBERCODE::start() {
-  if (prefs().get(keys::levelPerk) == kBlastWardPerk) attackdamage -= kBlastWard;
+  if (prefs().get(keys::levelPerk) == kBlastWardPerk) attackdamage -= blastDamage().ward;
   if (type == "powers1") {
     EquippedWeapon sword(WeaponKind::Sword);
     sword.model = kStormSword;
     swordStats(kStormSword)->perk.readInto(attackdamage, sword.grade(kPerkSlot));
   }
-  if (type == "powerms9") attackdamage = kStoneBlastDamage;
+  if (type == "powerms9") attackdamage = blastDamage().stoneBlast;
 
   if (!onlyexplo) return;
   if (timeronlyexplo) {
@@ -74,7 +85,7 @@ void BOMBERCODE::Attack() {
     if (pl->layer() != layers::kHero || playergadget) {
       log("shield!");
     } else if (takeTurn()) {
-      pldamage = attackdamage * kHeroShare;
+      pldamage = attackdamage * blastDamage().heroShare;
       hero->takedamage(pldamage);
     }
   }
