@@ -5,6 +5,7 @@
 
 #include "online/protocol/goal_gifts.h"
 #include "online/protocol/plain_text.h"
+#include "online/protocol/replies.h"
 
 namespace shabgard::server {
 namespace {
@@ -23,9 +24,9 @@ std::string globalGoalRows(int64_t kills) {
     const GoalGift& gift = goalGifts()[step];
     const std::string target = std::to_string(targetOfStep(step));
     const bool reached = kills >= targetOfStep(step);
-    const std::string goalText = "همه با هم " + target + " دشمن را از پا درآورید";
-    const std::string doneText =
-        reached ? "به همه‌ی هدف‌ها رسیدید" : std::to_string(kills) + " از " + target;
+    std::string goalText(kGoal), doneText(reached ? kGoalReached : kGoalProgress);
+    fillSlots(goalText, {{"target", target}});
+    if (!reached) fillSlots(doneText, {{"kills", std::to_string(kills)}, {"target", target}});
     reply += join({std::to_string(step), std::to_string(step == 0 ? kills : 0), target,
                    reached ? gift.key + kPairSeparator + gift.value : std::string(1, kPairSeparator),
                    goalText + kPairSeparator + doneText},

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "online/protocol/replies.h"
 #include "server/posted_form.h"
 
 namespace shabgard::server {
@@ -18,8 +19,7 @@ class HashingGate {
   auto pass(Hash hash) {
     {
       std::unique_lock lock(mutex_);
-      if (free_ == 0 && waiting_ >= waitingRoom_)
-        throw Refusal{503, "سرور سرش شلوغ است؛ کمی بعد دوباره امتحان کن"};
+      if (free_ == 0 && waiting_ >= waitingRoom_) throw Refusal{503, std::string(protocol::kBusy)};
       ++waiting_;
       turn_.wait(lock, [this] { return free_ > 0; });
       --waiting_;

@@ -4,6 +4,7 @@
 
 #include "online/protocol/endpoints.h"
 #include "online/protocol/plain_text.h"
+#include "online/protocol/replies.h"
 #include "server/account_name.h"
 #include "server/accounts.h"
 #include "server/certificate.h"
@@ -78,6 +79,13 @@ void respond(httplib::Response& response, const std::function<std::string()>& an
 
 bool lengthWithin(const std::string& text, size_t shortest, size_t longest) {
   return textLength(text) >= shortest && textLength(text) <= longest;
+}
+
+/// A sentence of the lengths that a value may have.
+std::string lengthsIn(std::string_view sentence, size_t shortest, size_t longest) {
+  std::string text(sentence);
+  fillSlots(text, {{"shortest", persianDigits(shortest)}, {"longest", persianDigits(longest)}});
+  return text;
 }
 
 }  // namespace
@@ -161,36 +169,30 @@ class WebServer::Service {
   std::string signUp(const Post& post) {
     const PostedForm& form = post.form;
     const std::string &name = form[kNameField], &password = form["password"], &email = form["email"];
-    if (!isPlainValue(name) || !isPlainValue(email))
-      return "نام و ایمیل نباید نشانه‌های ; # , & را داشته باشند";
-    if (!lengthWithin(name, kShortestName, kLongestName)) return "نام کاربری باید ۴ تا ۲۰ حرف باشد";
-    if (!isFitName(name))
-      return "نام کاربری نباید نویسه‌های نادیدنی، یا فاصله در آغاز و پایان و دو فاصله پشت هم داشته "
-             "باشد";
+    if (!isPlainValue(name) || !isPlainValue(email)) return std::string(kPlainNameAndEmail);
+    if (!lengthWithin(name, kShortestName, kLongestName))
+      return lengthsIn(kNameLength, kShortestName, kLongestName);
+    if (!isFitName(name)) return std::string(kFitName);
     if (!lengthWithin(password, kShortestPassword, kLongestPassword))
-      return "رمز عبور باید ۶ تا ۱۲۸ حرف باشد";
-    if (!lengthWithin(email, kShortestEmail, kLongestEmail)) return "ایمیل درست نیست";
-    if (!throttle_.maySignUp(post.request.remote_addr))
-      return "از این نشانی به‌تازگی حساب‌های زیادی ساخته شده است؛ ساعتی دیگر دوباره امتحان "
-             "کنید";
-    if (!accounts_.create(name, password, email))
-      return "این نام کاربری پیش‌تر گرفته شده است";
+      return lengthsIn(kPasswordLength, kShortestPassword, kLongestPassword);
+    if (!lengthWithin(email, kShortestEmail, kLongestEmail)) return std::string(kFitEmail);
+    if (!throttle_.maySignUp(post.request.remote_addr)) return std::string(kTooManySignUps);
+    if (!accounts_.create(name, password, email)) return std::string(kNameTaken);
     throttle_.signedUp(post.request.remote_addr);
     return std::string(kSignedUp);
   }
 
   // A refused login is answered as a wrong password is, a little later, without a look at the password.
   std::string logIn(const Post& post) {
-    static constexpr const char* kFailed = "نام کاربری یا رمز عبور درست نیست";
     const std::string &name = post.form[kNameField], &address = post.request.remote_addr;
     if (!throttle_.mayTry(name, address)) {
       RequestFront::holdReply(limits_.firstDelay);
-      return kFailed;
+      return std::string(kLoginFailed);
     }
     const std::optional<std::string> token = accounts_.logIn(name, post.form["password"]);
     if (!token) {
       RequestFront::holdReply(throttle_.failed(name, address));
-      return kFailed;
+      return std::string(kLoginFailed);
     }
     throttle_.succeeded(name);
     post.response.set_header("Set-Cookie", std::string(kCookie) + *token + kCookieRules +

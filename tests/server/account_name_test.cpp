@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "online/protocol/endpoints.h"
+#include "online/protocol/replies.h"
 #include "server/account_name.h"
 #include "support/fetch.h"
 #include "support/real_server.h"

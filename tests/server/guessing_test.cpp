@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "online/protocol/endpoints.h"
+#include "online/protocol/replies.h"
 #include "server/hashing_gate.h"
 #include "support/fetch.h"
 #include "support/real_server.h"

@@ -6,6 +6,7 @@
 #include "online/protocol/endpoints.h"
 #include "online/protocol/plain_text.h"
 #include "online/protocol/record_format.h"
+#include "online/protocol/replies.h"
 #include "server/posted_form.h"
 #include "support/fetch.h"
 #include "support/real_server.h"
@@ -129,6 +130,17 @@ TEST_F(WebServerTest, ARecordThatPlayCannotMakeIsRefusedAndCountsTowardNoGoal) {
   }
   EXPECT_THAT(askFor(kBoardPaths[0].ownRank, "rostam").body, StartsWith("1#140"));
   EXPECT_THAT(ask(kGlobalGoalPath).body, StartsWith("0#140#100#globaldone0&t#"));
+}
+
+// The numbers in these sentences are the server's own limits and counts, filled into slots.
+TEST_F(WebServerTest, ARefusedSignUpAndTheCommonGoalSayTheirNumbersInWholeSentences) {
+  EXPECT_EQ(signUp("n"), "نام کاربری باید ۴ تا ۲۰ حرف باشد");
+  EXPECT_EQ(signUp("rostam", "short"), "رمز عبور باید ۶ تا ۱۲۸ حرف باشد");
+  join("rostam");
+  upload("rostam", {{"endeadcount", "140"}});
+  EXPECT_EQ(ask(kGlobalGoalPath).body,
+            "0#140#100#globaldone0&t#همه با هم 100 دشمن را از پا درآورید&به همه‌ی هدف‌ها رسیدید;"
+            "1#0#300#&#همه با هم 300 دشمن را از پا درآورید&140 از 300;");
 }
 
 TEST(PostedFormTest, RefusesWhatIsNotAForm) {

@@ -1,6 +1,7 @@
 #include "online/backup/stored_record.h"
 #include "online/protocol/endpoints.h"
 #include "online/protocol/plain_text.h"
+#include "online/protocol/replies.h"
 #include "platform/store/preferences.h"
 #include "sturdiness/wander.h"
 #include "support/stand_in_server.h"

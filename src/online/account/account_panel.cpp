@@ -5,6 +5,7 @@
 #include "online/errands.h"
 #include "online/protocol/plain_text.h"
 #include "online/protocol/record_format.h"
+#include "online/protocol/replies.h"
 #include "platform/content/sentences.h"
 #include "platform/ui/text_input.h"
 

@@ -28,7 +28,6 @@ inline constexpr std::array<BoardPaths, 5> kBoardPaths = {{
 }};
 
 inline constexpr std::string_view kLoggedIn = "success";
-inline constexpr std::string_view kSignedUp = "حساب کاربری با موفقیت ساخته شد";
 
 /// The shortest values that a sign-up may have, as `textLength` counts.
 inline constexpr size_t kShortestName = 4, kShortestPassword = 6, kShortestEmail = 6;

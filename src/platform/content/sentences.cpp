@@ -39,15 +39,11 @@ const std::string& sentence(std::string_view table, std::string_view name) {
   return found->second;
 }
 
-std::string sentence(std::string_view table, std::string_view name,
-                     std::initializer_list<std::pair<std::string_view, std::string>> slots) {
+std::string sentence(std::string_view table, std::string_view name, Slots slots) {
   std::string text = sentence(table, name);
-  for (const auto& [slot, value] : slots) {
-    const std::string mark = concat("{", slot, "}");
-    const auto at = text.find(mark);
-    if (at == std::string::npos)
-      throw ContentError(concat("tables/", table, ".yaml: the sentence '", name, "' has no slot ", mark));
-    text.replace(at, mark.size(), value);
+  if (const auto missing = fillSlots(text, slots)) {
+    throw ContentError(
+        concat("tables/", table, ".yaml: the sentence '", name, "' has no slot {", *missing, "}"));
   }
   return text;
 }

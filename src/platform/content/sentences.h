@@ -4,10 +4,10 @@
 // `content/tables/<subsystem>/texts.yaml`, rows of `{name: levelUp, text: "سطح شما به {n} ارتقا یافت"}`.
 // A sentence stays whole; where a number or a name goes it holds a slot, `{n}` or a name of its own.
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
+
+#include "platform/core/strings.h"
 
 namespace shabgard {
 
@@ -15,7 +15,6 @@ namespace shabgard {
 const std::string& sentence(std::string_view table, std::string_view name);
 
 /// The same with each slot `{slot}` filled, in the order given.
-std::string sentence(std::string_view table, std::string_view name,
-                     std::initializer_list<std::pair<std::string_view, std::string>> slots);
+std::string sentence(std::string_view table, std::string_view name, Slots slots);
 
 }  // namespace shabgard

@@ -82,6 +82,16 @@ bool matchesPattern(std::string_view text, std::string_view pattern) {
   return false;
 }
 
+std::optional<std::string_view> fillSlots(std::string& text, Slots slots) {
+  for (const auto& [slot, value] : slots) {
+    const std::string mark = concat("{", slot, "}");
+    const auto at = text.find(mark);
+    if (at == std::string::npos) return slot;
+    text.replace(at, mark.size(), value);
+  }
+  return std::nullopt;
+}
+
 std::string nearestName(std::string_view name, const std::vector<std::string>& candidates) {
   std::string nearest;
   std::size_t fewest = SIZE_MAX;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace shabgard {
@@ -33,6 +35,13 @@ std::string toLower(std::string_view text);
 
 /// Whether `text` fits `pattern`, in which each `*` stands for any run of characters.
 bool matchesPattern(std::string_view text, std::string_view pattern);
+
+/// The values of a text's slots, `{name}`, by name.
+using Slots = std::initializer_list<std::pair<std::string_view, std::string>>;
+
+/// Fills the first `{name}` of `text` for each slot, in the order given. Gives the first slot that `text`
+/// lacks, with the slots before it filled.
+std::optional<std::string_view> fillSlots(std::string& text, Slots slots);
 
 /// The candidate that the fewest edits turn `name` into; empty when there is none.
 std::string nearestName(std::string_view name, const std::vector<std::string>& candidates);
