@@ -8,25 +8,36 @@
 #include "hero/melee/melee.h"
 #include "hero/shield/shield_button.h"
 #include "hero/shots/bullet.h"
-#include "keys/stones.h"
 #include "keys/hero.h"
+#include "keys/stones.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/clock/random.h"
+#include "platform/content/table.h"
 #include "platform/core/log.h"
 
 namespace shabgard {
 namespace {
 
-constexpr float kBlastZoom = -5;
 constexpr int kFewestBolts = 3, kMostBolts = 5;
 
-constexpr int kFuryBonus = 12;
-constexpr int kLowHealthBonus = 5;
-constexpr int kFadingBonus = 10;
-constexpr int kRageBonus = 10, kWrathfulRageBonus = 12;
-constexpr float kPowerUpSeconds = 60;
-constexpr int kHordeLightCap = 60, kHordeHeavyCap = 80;
+/// What strengthens his swings, from the group `swordPowers` of `tables/hero/tuning.yaml`.
+struct Strengths {
+  float blastZoom;                   ///< How far the view zooms in when the blast sword's power strikes.
+  int furyBonus;                     ///< While the fury sword's power lasts.
+  int lowHealthBonus;                ///< The wrath stone's, once, at low health.
+  int fadingBonus;                   ///< What a power's strength loses when its time is up.
+  int rageBonus, wrathfulRageBonus;  ///< Without and with the wrath stone.
+  float powerUpSeconds;              ///< How long a level-up's strength lasts.
+  int hordeLightCap, hordeHeavyCap;  ///< What the horde's buffs may raise his blows to.
+  EXPOSE(blastZoom, furyBonus, lowHealthBonus, fadingBonus, rageBonus, wrathfulRageBonus, powerUpSeconds,
+         hordeLightCap, hordeHeavyCap)
+};
+
+const Strengths& strengths() {
+  static const auto kStrengths = tuning<Strengths>("hero/tuning", "swordPowers");
+  return kStrengths;
+}
 
 /// The animation trigger of a sword's power; empty for a sword without one.
 std::string_view powerOf(int sword) {
@@ -56,7 +67,8 @@ void playercombat::usePower() {
     hero_->EFFECTPOWER();
   }
   if (sword == kFurySword) prefs().add(keys::eventFuryPowers);
-  if (sword == kBlastSword && camerascript::Instance) camerascript::Instance->zoomerback(kBlastZoom);
+  if (sword == kBlastSword && camerascript::Instance)
+    camerascript::Instance->zoomerback(strengths().blastZoom);
   Slow();
 }
 
@@ -80,7 +92,7 @@ void playercombat::attackMS8() {
 }
 
 Routine playercombat::ATTACKPOWERUPSW6() {
-  if (!SW6HITSND) strengthen(kFuryBonus);  // It is taken away once, so it is given once.
+  if (!SW6HITSND) strengthen(strengths().furyBonus);  // It is taken away once, so it is given once.
   SW6HITSND = true;
   sw6effect->show();
   co_await wait(sw6time);
@@ -91,31 +103,31 @@ void playercombat::POWERLOSSSW6_wepchang() {
   if (!SW6HITSND) return;
   SW6HITSND = false;
   sw6effect->hide();
-  strengthen(-kFuryBonus);
+  strengthen(-strengths().furyBonus);
 }
 
 Routine playercombat::AttackpowerUp(int bonus) {
   lightdmg += bonus;
-  co_await wait(kPowerUpSeconds);
+  co_await wait(strengths().powerUpSeconds);
   lightdmg -= bonus;
 }
 
-void playercombat::MAGICPOWERONLOWHP() { strengthen(kLowHealthBonus); }
+void playercombat::MAGICPOWERONLOWHP() { strengthen(strengths().lowHealthBonus); }
 
 Routine playercombat::TIMEBACK2() {
   log("gaw");
   co_await wait(mstime);
-  strengthen(-kFadingBonus);
+  strengthen(-strengths().fadingBonus);
 }
 
 void playercombat::Hordedmg(int bonus, std::string_view type) {
-  raiseToCap(lightdmg, type == "l" ? bonus : 0, kHordeLightCap);
-  raiseToCap(heavydmg, type == "h" ? bonus : 0, kHordeHeavyCap);
+  raiseToCap(lightdmg, type == "l" ? bonus : 0, strengths().hordeLightCap);
+  raiseToCap(heavydmg, type == "h" ? bonus : 0, strengths().hordeHeavyCap);
 }
 
 void playercombat::RAGEON() {
   RAGEOF();
-  rageBonus_ = wears(Stone::Wrath) ? kWrathfulRageBonus : kRageBonus;
+  rageBonus_ = wears(Stone::Wrath) ? strengths().wrathfulRageBonus : strengths().rageBonus;
   strengthen(rageBonus_);
   kickdamage += rageBonus_;
   attack->setTrigger("rage1");

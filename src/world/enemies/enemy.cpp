@@ -9,6 +9,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/sound.h"
 #include "platform/clock/game_time.h"
+#include "platform/content/table.h"
 #include "platform/core/strings.h"
 #include "platform/physics/body.h"
 #include "platform/physics/shapes.h"
@@ -21,17 +22,23 @@
 namespace shabgard {
 namespace {
 
-// On the easy difficulty, an enemy that has at least so much loses so much.
-constexpr float kEasyHealthFrom = 75, kEasyHealthCut = 70;
-constexpr float kEasyShieldFrom = 50, kEasyShieldCut = 40;
+/// What an enemy's state does to him, from the group `enemies` of `tables/world/tuning.yaml`.
+struct Fighting {
+  /// On the easy difficulty, an enemy that has at least so much loses so much.
+  float easyHealthFrom, easyHealthCut, easyShieldFrom, easyShieldCut;
+  float rushSpeedBonus, topHordeSpeed;  ///< In a horde.
+  float dizzyPace;                      ///< The share of his speed while he is dizzy.
+  float slowedSpeed, slowedAnimation;
+  float knockbackSeconds, recoverySeconds;
+  float burnPerStep;  ///< Fire's damage at each physics step in it.
+  EXPOSE(easyHealthFrom, easyHealthCut, easyShieldFrom, easyShieldCut, rushSpeedBonus, topHordeSpeed,
+         dizzyPace, slowedSpeed, slowedAnimation, knockbackSeconds, recoverySeconds, burnPerStep)
+};
 
-constexpr float kRushSpeedBonus = 5;
-constexpr float kTopHordeSpeed = 19;
-constexpr float kDizzyPace = 0.5f;
-constexpr float kSlowedSpeed = 1, kSlowedAnimation = 0.1f;
-constexpr float kKnockbackSeconds = 0.5f;
-constexpr float kRecoverySeconds = 0.8f;
-constexpr float kBurnPerStep = 2.5f;
+const Fighting& fighting() {
+  static const auto kFighting = tuning<Fighting>("world/tuning", "enemies");
+  return kFighting;
+}
 
 }  // namespace
 
@@ -58,8 +65,9 @@ void Enemy::start() {
 
 Toughening Enemy::toughen(const Toughening& change) {
   if (difficultyIs(codes::kEasy)) {
-    if (shield && healthSH >= kEasyShieldFrom) starthealthSH -= kEasyShieldCut;
-    if (health >= kEasyHealthFrom) starthealth -= kEasyHealthCut;
+    const Fighting& easy = fighting();
+    if (shield && healthSH >= easy.easyShieldFrom) starthealthSH -= easy.easyShieldCut;
+    if (health >= easy.easyHealthFrom) starthealth -= easy.easyHealthCut;
   }
   starthealth += change.health;
   movespeed += change.speed;
@@ -67,10 +75,10 @@ Toughening Enemy::toughen(const Toughening& change) {
 }
 
 void Enemy::joinHorde() {
-  if (inRush()) speedholder += kRushSpeedBonus;
+  if (inRush()) speedholder += fighting().rushSpeedBonus;
   starthealth += static_cast<float>(hordeBuff("heal"));
   speedholder += static_cast<float>(hordeBuff("speed"));
-  speedholder = std::min(speedholder, kTopHordeSpeed);
+  speedholder = std::min(speedholder, fighting().topHordeSpeed);
 }
 
 int Enemy::hordeBuff(std::string_view buff) const {
@@ -81,7 +89,7 @@ void Enemy::update() {
   if (animator->inState(footgethurt ? "WalkLeg" : "Walk")) {
     movespeed = speedholder;
   } else {
-    movespeed = animator->inState("ENGIJ") ? speedholder * kDizzyPace : 0;
+    movespeed = animator->inState("ENGIJ") ? speedholder * fighting().dizzyPace : 0;
   }
 
   player1 = findByTag(tags::kHero);
@@ -98,8 +106,8 @@ void Enemy::update() {
   }
 
   if (slower) {
-    animator->setFloat("Speed", kSlowedAnimation);
-    movespeed = kSlowedSpeed;
+    animator->setFloat("Speed", fighting().slowedAnimation);
+    movespeed = fighting().slowedSpeed;
   }
 }
 
@@ -125,18 +133,18 @@ void Enemy::step() {
   if (!knockback) return;
   pushBack(temper_.kickForce);
   rb2d->setVelocity({});
-  after(kKnockbackSeconds, [this] { knockback = false; });
+  after(fighting().knockbackSeconds, [this] { knockback = false; });
 }
 
 void Enemy::pushBack(float force) { rb2d->addForce({object().scale().x < 0 ? force : -force, 0}); }
 
 Routine Enemy::CANWALK() {
-  co_await wait(kRecoverySeconds);
+  co_await wait(fighting().recoverySeconds);
   movespeed = speedholder;
 }
 
 void Enemy::triggerStay(Shape& other) {
-  if (other.object().hasTag(tags::kEnemyFire)) takeBlow(kBurnPerStep);
+  if (other.object().hasTag(tags::kEnemyFire)) takeBlow(fighting().burnPerStep);
 }
 
 }  // namespace shabgard
