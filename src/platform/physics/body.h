@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/scene/component.h"
 
@@ -54,5 +55,10 @@ class Body : public Component {
   Vec2 force_;
   BodyLink* link_ = nullptr;
 };
+
+/// Grows at every physics step, and with each scene's physics: it stays the same through the components'
+/// `step` of one fixed step, and no two fixed steps share it, so that what is worked out once a step can
+/// tell its own from an earlier one's.
+std::uint64_t physicsStepNumber();
 
 }  // namespace shabgard

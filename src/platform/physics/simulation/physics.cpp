@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/physics/body.h"
 #include "platform/physics/simulation/contacts.h"
 #include "platform/scene/roster.h"
 
@@ -12,7 +13,11 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
+std::uint64_t stepsSoFar = 0;
+
 }  // namespace
+
+std::uint64_t physicsStepNumber() { return stepsSoFar; }
 
 /// A link is made when its component is enabled and deleted when it is disabled.
 struct Physics::State {
@@ -57,7 +62,7 @@ struct Physics::State {
   std::vector<BodyLink*> nested;
 };
 
-Physics::Physics() : state_(std::make_unique<State>()) {}
+Physics::Physics() : state_(std::make_unique<State>()) { ++stepsSoFar; }
 Physics::~Physics() = default;
 
 void Physics::add(Body& body) {
@@ -110,6 +115,7 @@ void Physics::settle() {
 }
 
 void Physics::step(float seconds) {
+  ++stepsSoFar;
   State& the = *state_;
   the.bodies.compact();
   the.shapes.compact();
