@@ -15,6 +15,8 @@ class LayerMask {
   static LayerMask fromContent(const Node& layers);
 
   constexpr bool has(int layer) const { return (bits_ & of(layer).bits_) != 0; }
+  /// Bit `n` for layer `n`.
+  constexpr std::uint32_t bits() const { return bits_; }
   constexpr LayerMask operator|(LayerMask other) const { return LayerMask(bits_ | other.bits_); }
 
  private:

@@ -3,9 +3,11 @@
 #include <box2d/b2_distance.h>
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace shabgard {
 namespace {
@@ -79,6 +81,7 @@ void Contacts::addOverlaps(const std::vector<ShapeLink*>& shapes, const b2World&
                            const ContactRules& rules, const AsideTriggers& aside) {
   for (auto& links : onLayer_) links.clear();
   piecesOnLayer_.fill(0);
+  for (auto& placed : isPlaced_) placed.fill(false);
   for (const ShapeLink* link : shapes) {
     if (!link || link->fixtures().empty()) continue;
     onLayer_[link->layer()].push_back(link);
@@ -95,24 +98,39 @@ void Contacts::addOverlaps(const std::vector<ShapeLink*>& shapes, const b2World&
   }
 }
 
+const std::vector<Contacts::Placed>& Contacts::placedOn(int layer, const AsideTriggers* aside) {
+  std::vector<Placed>& placed = placed_[aside != nullptr][layer];
+  if (std::exchange(isPlaced_[aside != nullptr][layer], true)) return placed;
+  placed.clear();
+  const auto place = [&](const ShapeLink& link) {
+    for (const b2Fixture* piece : link.fixtures()) {
+      if (!aside && piece->GetType() == b2Shape::e_chain) continue;
+      placed.push_back({piece, boundsOf(*piece->GetShape(), piece->GetBody()->GetTransform())});
+    }
+  };
+  if (aside) {
+    for (const ShapeLink* link : aside->onLayer[layer]) place(*link);
+  } else {
+    for (const ShapeLink* link : onLayer_[layer]) place(*link);
+  }
+  return placed;
+}
+
+// Between the step and the reports nothing moves, so the pieces' bounds hold for every trigger.
 template <class Visit>
 void Contacts::forPartnersNear(const ShapeLink& trigger, const b2World& world, const AsideTriggers& aside,
-                               const b2AABB& bounds, LayerMask partners, Visit visit) const {
-  if (partnerPieces_[trigger.layer()] > kFewPieces) {
-    forPiecesNear(world, bounds, visit);
-    return forAsideNear(aside, partners, bounds, visit);
-  }
+                               const b2AABB& bounds, LayerMask partners, Visit visit) {
+  const bool few = partnerPieces_[trigger.layer()] <= kFewPieces;
+  if (!few) forPiecesNear(world, bounds, visit);
   b2AABB reach = bounds;
-  reach.lowerBound -= {kPieceMargin, kPieceMargin};
-  reach.upperBound += {kPieceMargin, kPieceMargin};
-  for (int layer = 0; layer < kLayerCount; ++layer) {
-    if (!partners.has(layer)) continue;
-    for (const ShapeLink* link : onLayer_[layer]) {
-      for (const b2Fixture* piece : link->fixtures()) {
-        if (piece->GetType() == b2Shape::e_chain) continue;
-        if (b2TestOverlap(reach, boundsOf(*piece->GetShape(), piece->GetBody()->GetTransform())))
-          visit(*piece);
-      }
+  if (few) {
+    reach.lowerBound -= {kPieceMargin, kPieceMargin};
+    reach.upperBound += {kPieceMargin, kPieceMargin};
+  }
+  for (std::uint32_t layers = partners.bits(); layers != 0; layers &= layers - 1) {
+    const int layer = std::countr_zero(layers);
+    for (const Placed& placed : placedOn(layer, few ? nullptr : &aside)) {
+      if (b2TestOverlap(reach, placed.bounds)) visit(*placed.piece);
     }
   }
 }

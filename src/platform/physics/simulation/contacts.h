@@ -47,13 +47,25 @@ class Contacts {
   /// layers when they hold few pieces, and else by asking Box2D.
   template <class Visit>
   void forPartnersNear(const ShapeLink& trigger, const b2World& world, const AsideTriggers& aside,
-                       const b2AABB& bounds, LayerMask partners, Visit visit) const;
+                       const b2AABB& bounds, LayerMask partners, Visit visit);
+
+  struct Placed {
+    const b2Fixture* piece;
+    b2AABB bounds;
+  };
+  /// The convex pieces of the shapes in the world on `layer`, or of the triggers set aside on it, with
+  /// their bounds after this step: worked out when first asked for, as every trigger that walks the layer
+  /// asks for the same.
+  const std::vector<Placed>& placedOn(int layer, const AsideTriggers* aside);
   Pair& add(const ShapeLink& a, const ShapeLink& b, bool trigger);
   static void begin(const Pair& pair);
 
   /// The shapes in the world on each layer, and the number of their pieces; gathered for each step.
   std::array<std::vector<const ShapeLink*>, kLayerCount> onLayer_;
   std::array<int, kLayerCount> piecesOnLayer_{};
+  /// By layer, of the shapes in the world and then of the triggers set aside.
+  std::array<std::array<std::vector<Placed>, kLayerCount>, 2> placed_;
+  std::array<std::array<bool, kLayerCount>, 2> isPlaced_{};
   /// Of the pieces on the layers that each layer meets.
   std::array<int, kLayerCount> partnerPieces_{};
   std::vector<Pair> last_;
