@@ -94,6 +94,7 @@ class CrowdByPlace {
       for (std::size_t place = 0; place < components.size(); ++place) {
         if (!components[place]) continue;
         const float x = static_cast<const Enemy*>(components[place])->object().position().x;
+        if (std::isnan(x)) continue;  // one with no place gives no push, and would spoil the order
         byPlace_.push_back({x, static_cast<std::uint32_t>(sizes_.size()), static_cast<std::uint32_t>(place),
                             components[place]});
       }
