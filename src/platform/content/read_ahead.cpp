@@ -30,13 +30,16 @@ bool mayBePath(std::string_view text) {
 
 struct ReadAhead::Names {
   std::unordered_set<std::string, StringHash, std::equal_to<>> files;  ///< "templates/ui/button.yaml"
-  /// A picture's name ("enemies/drone") may also be a template's; such a text most likely means the picture.
+  /// The art files ("ui/icons"). A picture's name ("enemies/drone") may also be a template's; such a text
+  /// most likely means the picture.
   std::unordered_set<std::string, StringHash, std::equal_to<>> pictures;
+  /// The files of sounds ("guns"), each named with its file ("guns/shot").
+  std::unordered_set<std::string, StringHash, std::equal_to<>> sounds;
 };
 
-ReadAhead::ReadAhead() : ReadAhead(helpersOfThisSystem()) {}
+ReadAhead::ReadAhead(PictureReader readPicture) : ReadAhead(helpersOfThisSystem(), readPicture) {}
 
-ReadAhead::ReadAhead(int helpers) : wanted_(helpers) {}
+ReadAhead::ReadAhead(int helpers, PictureReader readPicture) : wanted_(helpers), readPicture_(readPicture) {}
 
 ReadAhead::~ReadAhead() {
   {
@@ -68,12 +71,13 @@ void ReadAhead::work() {
         names->files.insert(concat(folder, "/", name, ending));
     }
     for (std::string& name : listContent("art", ".svg")) names->pictures.insert(std::move(name));
+    for (std::string& name : listContent("sounds", ".yaml")) names->sounds.insert(std::move(name));
     names_ = std::move(names);
   });
 
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return stopping_ || !toScan_.empty() || !toParse_.empty(); });
+    changed_.wait(lock, [this] { return stopping_ || !toScan_.empty() || !toDo_.empty(); });
     if (stopping_) return;
     ++busy_;
     // Scans first: they find the work.
@@ -81,43 +85,64 @@ void ReadAhead::work() {
       const Node tree = std::move(toScan_.front());
       toScan_.pop_front();
       lock.unlock();
-      std::vector<std::string> paths;
-      gather(tree, paths);
+      std::vector<Job> jobs;
+      gather(tree, jobs);
       lock.lock();
       int added = 0;
-      for (std::string& path : paths) {
-        if (!queued_.insert(path).second) continue;
-        toParse_.push_back(std::move(path));
+      for (Job& job : jobs) {
+        // A file's path ends in ".yaml", a picture's name never does, so one set serves both.
+        if (!queued_.insert(job.name).second) continue;
+        toDo_.push_back(std::move(job));
         ++added;
       }
       if (added > 1) changed_.notify_all();
     } else {
-      const std::string path = std::move(toParse_.front());
-      toParse_.pop_front();
+      const Job job = std::move(toDo_.front());
+      toDo_.pop_front();
       lock.unlock();
-      parseAhead(path);
+      if (job.picture) {
+        readPicture_(job.name);
+      } else {
+        parseAhead(job.name);
+      }
       lock.lock();
     }
-    if (--busy_ == 0 && toScan_.empty() && toParse_.empty()) idle_.notify_all();
+    if (--busy_ == 0 && toScan_.empty() && toDo_.empty()) idle_.notify_all();
   }
 }
 
 void ReadAhead::settle() {
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return stopping_ || (busy_ == 0 && toScan_.empty() && toParse_.empty()); });
+  idle_.wait(lock, [this] { return stopping_ || (busy_ == 0 && toScan_.empty() && toDo_.empty()); });
 }
 
-void ReadAhead::gather(const Node& node, std::vector<std::string>& paths) const {
+void ReadAhead::gather(const Node& node, std::vector<Job>& jobs) const {
   if (node.isList()) {
-    for (const Node& item : node.items()) gather(item, paths);
-  } else if (node.isMap()) {
-    for (const auto& [key, value] : node.entries()) gather(value, paths);
-  } else if (node.isText() && mayBePath(node.text()) && !names_->pictures.contains(node.text())) {
-    for (const auto& [folder, ending] : kNamedFolders) {
-      std::string path = concat(folder, "/", node.text(), ending);
-      if (names_->files.contains(path)) paths.push_back(std::move(path));
-    }
+    for (const Node& item : node.items()) gather(item, jobs);
+    return;
   }
+  if (node.isMap()) {
+    for (const auto& [key, value] : node.entries()) gather(value, jobs);
+    return;
+  }
+  if (!node.isText() || !mayBePath(node.text())) return;
+  const std::string& text = node.text();
+  if (names_->pictures.contains(text)) {
+    if (readPicture_) jobs.push_back({text, true});
+    return;
+  }
+  bool named = false;
+  for (const auto& [folder, ending] : kNamedFolders) {
+    std::string path = concat(folder, "/", text, ending);
+    if (!names_->files.contains(path)) continue;
+    jobs.push_back({std::move(path)});
+    named = true;
+  }
+  if (named) return;
+  // A symbol of a sheet ("ui/icons/back"), or a sound of a file of sounds ("guns/shot").
+  const std::string_view file = std::string_view(text).substr(0, text.rfind('/'));
+  if (readPicture_ && names_->pictures.contains(file)) jobs.push_back({text, true});
+  if (names_->sounds.contains(file)) jobs.push_back({concat("sounds/", file, ".yaml")});
 }
 
 }  // namespace shabgard

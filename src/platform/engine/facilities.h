@@ -12,6 +12,7 @@
 #include "platform/net/web.h"
 #include "platform/physics/simulation/physics.h"
 #include "platform/render/material.h"
+#include "platform/render/picture.h"
 #include "platform/render/screen.h"
 #include "platform/render/window.h"
 #include "platform/routine/scheduler.h"
@@ -43,7 +44,7 @@ struct Engine::Facilities {
   PlayerInput input;
   Touches touches{{static_cast<float>(options.width), static_cast<float>(options.height)}};
 
-  ReadAhead readAhead;  // made before the loads that it serves, and ended after them
+  ReadAhead readAhead{Picture::readAhead};  // made before the loads that it serves, and ended after them
   Prototypes prototypes;
   Scenes scenes{options.simulated};
   World world;

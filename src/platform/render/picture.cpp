@@ -1,6 +1,7 @@
 #include "platform/render/picture.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "platform/content/files.h"
 #include "platform/core/string_map.h"
@@ -31,19 +32,34 @@ struct Picture::Data {
 };
 
 Picture Picture::find(std::string_view name) {
-  static StringMap<Data> known;
-  auto entry = known.find(name);
-  if (entry == known.end()) {
-    const size_t slash = name.rfind('/');
-    std::optional<SvgPicture> art;
-    if (slash != std::string_view::npos) art = readPicture(name.substr(0, slash), name.substr(slash + 1));
-    if (!art) art = readPicture(name, "");
-    if (!art) return {};
-    entry = known.emplace(name, Data{std::string(name), std::move(*art)}).first;
-  }
+  static std::mutex mutex;
+  static StringMap<Data> known;  // its entries stay where they are as it grows
   Picture picture;
-  picture.data_ = &entry->second;
+  {
+    const std::lock_guard lock(mutex);
+    if (const auto entry = known.find(name); entry != known.end()) {
+      picture.data_ = &entry->second;
+      return picture;
+    }
+  }
+  // Read outside the lock, so that helpers reading other pictures ahead hold up no one; a picture that two
+  // threads reach at once is read twice, and the first one kept is the one used.
+  const size_t slash = name.rfind('/');
+  std::optional<SvgPicture> art;
+  if (slash != std::string_view::npos) art = readPicture(name.substr(0, slash), name.substr(slash + 1));
+  if (!art) art = readPicture(name, "");
+  if (!art) return {};
+  const std::lock_guard lock(mutex);
+  picture.data_ = &known.try_emplace(std::string(name), Data{std::string(name), std::move(*art)}).first->second;
   return picture;
+}
+
+void Picture::readAhead(std::string_view name) {
+  try {
+    find(name);
+  } catch (const ContentError&) {
+    // The load that names the picture reads it again and reports the fault.
+  }
 }
 
 Picture Picture::named(std::string_view name) { return fromContent(Node(std::string(name))); }

@@ -22,8 +22,11 @@ class Picture {
   /// An unknown name is a `ContentError`; an empty one gives the empty picture.
   static Picture named(std::string_view name);
   static Picture fromContent(const Node& name);
-  /// As `named`, but empty when there is no such picture.
+  /// As `named`, but empty when there is no such picture. Safe on any thread, as are the handles.
   static Picture find(std::string_view name);
+  /// Reads the picture, if there is one, ahead of the load that names it; a fault in its art is left for that
+  /// load to report.
+  static void readAhead(std::string_view name);
   static std::vector<std::string> allNames();
 
   explicit operator bool() const { return data_ != nullptr; }

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <string_view>
+#include <vector>
 
 #include "platform/content/files.h"
 #include "support/game_test.h"
@@ -51,6 +54,31 @@ TEST_F(ReadAheadTest, ParsesAndKeepsTheFilesNamedButLeavesFaultsToTheLoadThatNee
     EXPECT_THAT([] { loadContent("templates/rooms/cellar.yaml"); },
                 testing::ThrowsMessage<ContentError>(testing::StartsWith("templates/rooms/cellar.yaml:2: ")));
   }
+}
+
+std::mutex picturesMutex;
+std::vector<std::string> picturesRead;
+
+void recordPicture(std::string_view name) {
+  const std::lock_guard lock(picturesMutex);
+  picturesRead.emplace_back(name);
+}
+
+TEST_F(ReadAheadTest, ReadsThePicturesAndTheFilesOfSoundsNamed) {
+  write("templates/gate.yaml",
+        "children:\n  - {Sprite: {picture: doors/iron}}\n  - {Image: {picture: ui/icons/back}}\n"
+        "  - {Sound: {clip: doors/creak}}\n  - {Image: {picture: ui/icons/$(name)}}\n");
+  write("art/doors/iron.svg", "<svg/>");
+  write("art/ui/icons.svg", "<svg/>");
+  write("sounds/doors.yaml", "creak: {layers: []}\n");
+
+  ReadAhead ahead(2, recordPicture);
+  loadContent("templates/gate.yaml");
+  ahead.settle();
+  remove("sounds/doors.yaml");
+
+  EXPECT_THAT(picturesRead, testing::UnorderedElementsAre("doors/iron", "ui/icons/back"));
+  EXPECT_TRUE(loadContent("sounds/doors.yaml").isMap());
 }
 
 }  // namespace

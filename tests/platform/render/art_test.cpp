@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+
+#include "platform/content/files.h"
 #include "platform/render/art/svg_tree.h"
 #include "platform/render/picture.h"
 #include "support/game_test.h"
@@ -37,6 +41,19 @@ TEST_F(Art, BrokenMarkupIsReportedWithItsLine) {
       {"<svg", "a.svg:1: expected a name"},
   };
   for (const auto& each : cases) EXPECT_EQ(faultOf([&] { parseSvg(each.first, "a.svg"); }), each.second);
+}
+
+TEST(ArtAhead, AFaultyPictureReadAheadIsReportedByEachLoadThatNamesIt) {
+  TemporaryFolder folder;
+  setContentFolders({folder.file("content")});
+  std::filesystem::create_directories(folder.file("content/art/broken"));
+  std::ofstream(folder.file("content/art/broken/twice.svg"))
+      << "<svg>\n<symbol id=\"a\" viewBox=\"0 0 1 1\"/>\n<symbol id=\"a\" viewBox=\"0 0 1 1\"/>\n</svg>";
+
+  EXPECT_NO_THROW(Picture::readAhead("broken/twice/a"));
+  for (int load = 0; load < 2; ++load) {
+    EXPECT_EQ(faultOf([] { Picture::find("broken/twice/a"); }), "art/broken/twice.svg:3: the id a is used twice");
+  }
 }
 
 }  // namespace

@@ -177,9 +177,10 @@ std::string SvgPicture::document(int columns, int rows, float fromX, float fromY
 }
 
 std::vector<std::string> SvgSheets::ids(const std::string& path) {
-  if (!sheets_.contains(path) && !readContent(path)) return {};
+  const Sheet* sheet = find(path);
+  if (!sheet) return {};
   std::vector<std::string> result;
-  for (const SvgElement& child : load(path).root.children) {
+  for (const SvgElement& child : sheet->root.children) {
     if (child.name == "symbol") result.emplace_back(child.attribute("id"));
   }
   if (result.empty()) result.emplace_back();
@@ -206,14 +207,22 @@ SvgPicture SvgSheets::flatten(const std::string& path, std::string_view id) {
   return picture;
 }
 
-const SvgSheets::Sheet& SvgSheets::load(const std::string& path) {
-  if (const auto known = sheets_.find(path); known != sheets_.end()) return known->second;
+const SvgSheets::Sheet* SvgSheets::find(const std::string& path) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (const auto known = sheets_.find(path); known != sheets_.end()) return known->second.get();
+  }
   const auto text = readContent(path);
-  if (!text) throw SvgError(path, 1, "no such art file");
-  Sheet parsed{path, parseSvg(*text, path), {}};
-  Sheet& sheet = sheets_.emplace(path, std::move(parsed)).first->second;
-  indexIds(sheet.root, sheet.byId, path);
-  return sheet;
+  if (!text) return nullptr;
+  auto sheet = std::make_unique<Sheet>(Sheet{path, parseSvg(*text, path), {}});
+  indexIds(sheet->root, sheet->byId, path);
+  const std::lock_guard lock(mutex_);
+  return sheets_.try_emplace(path, std::move(sheet)).first->second.get();
+}
+
+const SvgSheets::Sheet& SvgSheets::load(const std::string& path) {
+  if (const Sheet* sheet = find(path)) return *sheet;
+  throw SvgError(path, 1, "no such art file");
 }
 
 }  // namespace shabgard

@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +33,8 @@ struct SvgPicture {
 
 /// Reads art files, each once. A file is one picture or a sheet of `<symbol>`s. The rasteriser drops `<use>`,
 /// so flattening expands it, from the same file or from another, and gathers the gradients that a picture
-/// needs. Every fault throws an SvgError.
+/// needs. Every fault throws an SvgError, and a faulty file is not kept, so that each reading reports it.
+/// Safe on any thread: pictures are read ahead on helpers while a load reads them too.
 class SvgSheets {
  public:
   /// The ids of a sheet's symbols in file order, one empty id when the file is one picture, and none when
@@ -47,9 +50,13 @@ class SvgSheets {
   };
   class Flattener;
 
+  /// The sheet, read once; none when there is no such content file. Two threads that reach a sheet at
+  /// once both read it, and the first one kept is the one used.
+  const Sheet* find(const std::string& path);
   const Sheet& load(const std::string& path);
 
-  std::map<std::string, Sheet, std::less<>> sheets_;
+  std::mutex mutex_;
+  std::map<std::string, std::unique_ptr<const Sheet>, std::less<>> sheets_;
 };
 
 }  // namespace shabgard
