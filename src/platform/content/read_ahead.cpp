@@ -88,11 +88,12 @@ void ReadAhead::work() {
       std::vector<Job> jobs;
       gather(tree, jobs);
       lock.lock();
+      // Ahead of what was queued before, as the load works through a file's templates depth first.
       int added = 0;
       for (Job& job : jobs) {
         // A file's path ends in ".yaml", a picture's name never does, so one set serves both.
         if (!queued_.insert(job.name).second) continue;
-        toDo_.push_back(std::move(job));
+        toDo_.insert(toDo_.begin() + added, std::move(job));
         ++added;
       }
       if (added > 1) changed_.notify_all();
