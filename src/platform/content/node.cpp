@@ -61,13 +61,22 @@ const Node::Entries& Node::entries() const {
   return std::get<Entries>(data_->value);
 }
 
-Node::Items Node::flattened() const {
-  if (*this && !isList()) return {*this};
-  Items result;
-  for (const Node& item : items()) {
-    const Items inner = item.flattened();
-    result.insert(result.end(), inner.begin(), inner.end());
+namespace {
+
+void flattenInto(const Node& node, Node::Items& result) {
+  if (!node.isList()) {
+    if (node) result.push_back(node);
+    return;
   }
+  for (const Node& item : node.items()) flattenInto(item, result);
+}
+
+}  // namespace
+
+Node::Items Node::flattened() const {
+  Items result;
+  if (isList()) result.reserve(items().size());
+  flattenInto(*this, result);
   return result;
 }
 

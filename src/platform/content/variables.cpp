@@ -1,7 +1,6 @@
 #include "platform/content/variables.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "platform/content/arithmetic.h"
 #include "platform/content/files.h"
@@ -58,41 +57,49 @@ std::vector<Variables> Variables::repetitions(const Node& description) const {
   const Node::Items rows = rowsOf(substitute(description["repeat"]));
   const Node filter = substitute(description["where"]);
 
-  // A column that only some rows have is empty in the others.
+  // A column that only some rows have is empty in the others. Rows mostly have the same columns in the same
+  // order, so a column is first looked for at its place in the row.
   Node::Entries blanks;
-  std::unordered_set<std::string_view> columns;
   for (const Node& row : rows) {
     if (!row.isMap()) continue;
-    for (const auto& cell : row.entries()) {
-      if (columns.insert(cell.first).second)
-        blanks.emplace_back(cell.first, Node(std::string(), description.place()));
+    const Node::Entries& cells = row.entries();
+    for (std::size_t at = 0; at < cells.size(); ++at) {
+      const std::string& column = cells[at].first;
+      if (at < blanks.size() && blanks[at].first == column) continue;
+      if (std::ranges::find(blanks, column, &Node::Entries::value_type::first) == blanks.end())
+        blanks.emplace_back(column, Node(std::string(), description.place()));
     }
   }
 
+  const Node blankColumns(std::move(blanks), description.place());
   std::vector<Variables> sets;
   for (int i = 0; i < std::ssize(rows); ++i) {
     if (!fits(rows[i], filter)) continue;
     Variables& set = sets.emplace_back();
     set.outer_ = this;
-    if (rows[i].isMap()) set.values_ = rows[i].entries();
+    if (rows[i].isMap()) set.row_ = rows[i];
     if (rows[i]) set.values_.emplace_back("item", rows[i]);
     set.values_.emplace_back("i", Node(toText(i), description.place()));
     set.values_.emplace_back("n", Node(toText(i + 1), description.place()));
-    set.values_.insert(set.values_.end(), blanks.begin(), blanks.end());
+    set.blanks_ = blankColumns;
   }
   return sets;
 }
 
 const Node* Variables::find(std::string_view name) const {
-  for (const auto& [key, value] : values_) {
-    if (key == name) return &value;
+  for (const Node::Entries* values : {&row_.entries(), &values_, &blanks_.entries()}) {
+    for (const auto& [key, value] : *values) {
+      if (key == name) return &value;
+    }
   }
   return outer_ ? outer_->find(name) : nullptr;
 }
 
 std::vector<std::string> Variables::names() const {
   std::vector<std::string> result = outer_ ? outer_->names() : std::vector<std::string>();
-  for (const auto& entry : values_) result.push_back(entry.first);
+  for (const Node::Entries* values : {&row_.entries(), &values_, &blanks_.entries()}) {
+    for (const auto& entry : *values) result.push_back(entry.first);
+  }
   return result;
 }
 

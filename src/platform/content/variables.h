@@ -33,7 +33,9 @@ class Variables {
   bool knowsAll(std::string_view expression) const;
 
   const Variables* outer_ = nullptr;
+  Node row_;  ///< A repeat's row of columns, shared with the table rather than copied; its columns come first.
   Node::Entries values_;
+  Node blanks_;  ///< The repeat's columns that some rows lack, empty; shared by all its rows.
 };
 
 }  // namespace shabgard
