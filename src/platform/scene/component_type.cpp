@@ -23,8 +23,6 @@ const Member& requireMember(const std::vector<Member>& members, std::string_view
   where.unknownName(concat(owner, what), name, names);
 }
 
-std::string_view nameOf(const ComponentType* type) { return type->name; }
-
 }  // namespace
 
 void Operation::check(std::span<const Node> arguments, const Node& where) const {
@@ -59,13 +57,13 @@ ComponentType& ComponentTypes::insert(ComponentType type) {
   type.index = types_.size();
   type.sample = type.create();
   ComponentType& added = *types_.emplace_back(std::make_unique<ComponentType>(std::move(type)));
-  byName_.insert(std::ranges::lower_bound(byName_, nameOf(&added), {}, nameOf), &added);
+  byName_.emplace(added.name, &added);
   return added;
 }
 
 const ComponentType* ComponentTypes::named(std::string_view name) const {
-  const auto type = std::ranges::lower_bound(byName_, name, {}, nameOf);
-  return type != byName_.end() && (*type)->name == name ? *type : nullptr;
+  const auto type = byName_.find(name);
+  return type == byName_.end() ? nullptr : type->second;
 }
 
 const ComponentType& ComponentTypes::named(std::string_view name, const Node& where) const {

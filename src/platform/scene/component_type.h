@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/content/node.h"
+#include "platform/core/string_map.h"
 
 namespace shabgard {
 
@@ -91,7 +92,7 @@ class ComponentTypes {
   ComponentType& insert(ComponentType type);
 
   std::vector<std::unique_ptr<ComponentType>> types_;
-  std::vector<const ComponentType*> byName_;  ///< Sorted.
+  StringMap<const ComponentType*> byName_;  ///< Every component of every object is looked up by its name.
 };
 
 ComponentTypes& componentTypes();
