@@ -35,8 +35,10 @@ Node::Items rowsOf(const Node& source) {
 bool fits(const Node& row, const Node& filter) {
   return std::ranges::all_of(filter.entries(), [&](const auto& wish) {
     const Node& cell = row[wish.first];
-    return cell && std::ranges::any_of(wish.second.flattened(),
-                                       [&](const Node& allowed) { return allowed.text() == cell.text(); });
+    if (!cell || !wish.second) return false;
+    const auto allowed = [&](const Node& value) { return value.text() == cell.text(); };
+    // Asked of every row of the table: most wishes are one value, which needs no list made.
+    return wish.second.isList() ? std::ranges::any_of(wish.second.flattened(), allowed) : allowed(wish.second);
   });
 }
 
