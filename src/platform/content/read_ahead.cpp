@@ -88,12 +88,17 @@ void ReadAhead::work() {
       std::vector<Job> jobs;
       gather(tree, jobs);
       lock.lock();
-      // Ahead of what was queued before, as the load works through a file's templates depth first.
-      int added = 0;
+      // Templates and tables ahead of what was queued before, as the load works through a file's templates
+      // depth first; pictures and sounds after all of it, as they are wanted only once the scene is built.
+      int added = 0, early = 0;
       for (Job& job : jobs) {
         // A file's path ends in ".yaml", a picture's name never does, so one set serves both.
         if (!queued_.insert(job.name).second) continue;
-        toDo_.insert(toDo_.begin() + added, std::move(job));
+        if (job.late) {
+          toDo_.push_back(std::move(job));
+        } else {
+          toDo_.insert(toDo_.begin() + early++, std::move(job));
+        }
         ++added;
       }
       if (added > 1) changed_.notify_all();
@@ -129,7 +134,7 @@ void ReadAhead::gather(const Node& node, std::vector<Job>& jobs) const {
   if (!node.isText() || !mayBePath(node.text())) return;
   const std::string& text = node.text();
   if (names_->pictures.contains(text)) {
-    if (readPicture_) jobs.push_back({text, true});
+    if (readPicture_) jobs.push_back({text, true, true});
     return;
   }
   bool named = false;
@@ -142,8 +147,8 @@ void ReadAhead::gather(const Node& node, std::vector<Job>& jobs) const {
   if (named) return;
   // A symbol of a sheet ("ui/icons/back"), or a sound of a file of sounds ("guns/shot").
   const std::string_view file = std::string_view(text).substr(0, text.rfind('/'));
-  if (readPicture_ && names_->pictures.contains(file)) jobs.push_back({text, true});
-  if (names_->sounds.contains(file)) jobs.push_back({concat("sounds/", file, ".yaml")});
+  if (readPicture_ && names_->pictures.contains(file)) jobs.push_back({text, true, true});
+  if (names_->sounds.contains(file)) jobs.push_back({concat("sounds/", file, ".yaml"), false, true});
 }
 
 }  // namespace shabgard

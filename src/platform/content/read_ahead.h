@@ -40,6 +40,7 @@ class ReadAhead : public Service<ReadAhead> {
   struct Job {
     std::string name;
     bool picture = false;
+    bool late = false;  ///< Needed only as the scene is built, once all its templates are worked out.
   };
 
   void work();
