@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/content/files.h"
+#include "platform/core/free_memory.h"
 #include "platform/core/strings.h"
 
 namespace shabgard {
@@ -113,7 +114,14 @@ void ReadAhead::work() {
       }
       lock.lock();
     }
-    if (--busy_ == 0 && toScan_.empty() && toDo_.empty()) idle_.notify_all();
+    if (--busy_ == 0 && toScan_.empty() && toDo_.empty()) {
+      idle_.notify_all();
+      // What the helpers freed as they parsed and read lies in heaps of their own, which the load does not
+      // reuse: handed back, it does not add to the load's peak.
+      lock.unlock();
+      returnFreedMemory();
+      lock.lock();
+    }
   }
 }
 
