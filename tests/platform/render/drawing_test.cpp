@@ -285,6 +285,77 @@ TEST(OpaqueRows, ClaimOnlyThePixelsWhoseSamplesAreOpaque) {
   EXPECT_FALSE(wholly(quad(31, 255))) << "a clear bitmap written over it";
 }
 
+// A display may leave out of a large quad the pixels whose samples read clear texels alone: every other pixel
+// must lie in one of the parts that it draws, and in one only, whether the quad is drawn one texel to a
+// pixel, stretched, flipped or at a fraction of a pixel.
+TEST(OpaqueRows, LeaveOutOnlyThePixelsThatSampleClearTexels) {
+  constexpr Atlas::Page kPage{512, 512};
+  constexpr int kSide = 258;  // a 256 x 256 picture in its gutter, at (100, 50) on its page
+  Bitmap bitmap(kSide, kSide);
+  for (const auto [x, y, w, h] :
+       {std::array{70, 40, 10, 10}, {95, 130, 1, 1}, {0, 200, 258, 3}, {200, 0, 2, 90}})
+    for (int row = y; row < y + h; ++row)
+      std::fill_n(&bitmap.at(x, row), w,
+                  Pixel{0, 0, 0, 1});  // faint, or no more than light: ink all the same
+  OpaqueRows rows;
+  rows.note({0, 100, 50, bitmap});
+  const auto inkAt = [&](int s, int t) {
+    return s >= 100 && s < 100 + kSide && t >= 50 && t < 50 + kSide && bitmap.at(s - 100, t - 50) != Pixel{};
+  };
+
+  struct Case {
+    const char* what;
+    float x, y, scale;
+    bool flipped;
+  };
+  for (const auto& [what, x0, y0, scale, flipped] :
+       {Case{"one texel to a pixel", 0, 0, 1, false}, Case{"at a fraction of a pixel", 10.4f, 3.7f, 1, false},
+        Case{"flipped", 20.25f, 0, 1, true}, Case{"stretched twice", -30.6f, 5.5f, 2, false}}) {
+    const float u0 = 101 / 512.f, u1 = 357 / 512.f, v0 = 51 / 512.f, v1 = 307 / 512.f;
+    const float x1 = x0 + 256 * scale, y1 = y0 + 256 * scale;
+    const Pixel tint{255, 255, 255, 255};
+    const float left = flipped ? u1 : u0, right = flipped ? u0 : u1;
+    const Vertex a{x0, y0, left, v0, tint}, b{x1, y0, right, v0, tint}, c{x1, y1, right, v1, tint},
+        d{x0, y1, left, v1, tint};
+    const PixelRect within{0, 0, 700, 600};
+    std::vector<PixelRect> parts;
+    ASSERT_TRUE(rows.inkedParts(0, kPage, a, b, c, d, within, parts)) << what;
+
+    std::vector<int> drawn(700 * 600);
+    for (const PixelRect& part : parts)
+      for (int y = part.y0; y < part.y1; ++y)
+        for (int x = part.x0; x < part.x1; ++x) ++drawn[y * 700 + x];
+    int left_out = 0;
+    for (int y = 0; y < 600; ++y) {
+      for (int x = 0; x < 700; ++x) {
+        EXPECT_LE(drawn[y * 700 + x], 1) << what << ": pixel " << x << ", " << y << " drawn twice";
+        // The texels that filtering reads for the pixel's centre, if the quad covers it.
+        const float s = (flipped ? 357 - (x + 0.5f - x0) / scale : 101 + (x + 0.5f - x0) / scale) - 0.5f,
+                    t = 51 + (y + 0.5f - y0) / scale - 0.5f;
+        if (x + 0.5f < x0 || x + 0.5f > x1 || y + 0.5f < y0 || y + 0.5f > y1) continue;
+        const int s0 = static_cast<int>(std::floor(s)), t0 = static_cast<int>(std::floor(t));
+        const bool inked = inkAt(s0, t0) || inkAt(s0 + 1, t0) || inkAt(s0, t0 + 1) || inkAt(s0 + 1, t0 + 1);
+        if (inked) {
+          EXPECT_EQ(drawn[y * 700 + x], 1) << what << ": pixel " << x << ", " << y << " left out";
+        }
+        left_out += !drawn[y * 700 + x];
+      }
+    }
+    EXPECT_GT(left_out, 256 * 256 * scale * scale / 2) << what << ": most of the quad is clear";
+  }
+
+  std::vector<PixelRect> parts;
+  const Pixel tint{255, 255, 255, 255};
+  const Vertex a{0, 0, 101 / 512.f, 51 / 512.f, tint}, b{64, 0, 357 / 512.f, 51 / 512.f, tint},
+      c{64, 64, 357 / 512.f, 307 / 512.f, tint}, d{0, 64, 101 / 512.f, 307 / 512.f, tint};
+  EXPECT_FALSE(rows.inkedParts(0, kPage, a, b, c, d, {0, 0, 64, 64}, parts)) << "four texels to a pixel";
+  rows.note({0, 100, 50, Bitmap(kSide, kSide)});
+  const Vertex e{0, 0, a.u, a.v, tint}, f{256, 0, b.u, b.v, tint}, g{256, 256, c.u, c.v, tint},
+      h{0, 256, d.u, d.v, tint};
+  EXPECT_TRUE(rows.inkedParts(0, kPage, e, f, g, h, {0, 0, 256, 256}, parts));
+  EXPECT_TRUE(parts.empty()) << "a clear bitmap written over it";
+}
+
 TEST(SoftArt, TakesItsShareOfThePixelsAndIsStretchedBack) {
   const auto columns = [](const char* name) {
     Atlas atlas;

@@ -16,8 +16,8 @@ SDL_BlendMode premultipliedBlend() {
 }
 
 /// A texture that is destroyed while it was the last one drawn with stays alive in the driver until something
-/// else is drawn; with Mesa's software GL that is in our process. An empty triangle drawn with no texture lets
-/// the old pages go before the new ones are made.
+/// else is drawn; with Mesa's software GL that is in our process. An empty triangle drawn with no texture
+/// lets the old pages go before the new ones are made.
 void letGoOfOldPages(SDL_Renderer* renderer) {
   const float corner[2] = {0, 0};
   const SDL_Color clear{0, 0, 0, 0};
@@ -33,9 +33,20 @@ constexpr float kLeastSide = 2 * kTile;
 /// Opaque quads are drawn unblended where this many come one after another, as a wall's tiles do.
 constexpr int kLeastOpaqueRun = 6;
 
+/// A large quad is drawn only where its texels are not all clear when that leaves out `kLeastTiles` tiles'
+/// worth of pixels, in at most so many parts.
+constexpr size_t kMostInkedParts = 64;
+
 int wholeTiles(const PixelRect& area) {
   const auto across = [](int from, int to) { return std::max(0, to / kTile - (from + kTile - 1) / kTile); };
   return across(area.x0, area.x1) * across(area.y0, area.y1);
+}
+
+/// Tiles' worth of pixels.
+int tilesIn(const std::vector<PixelRect>& parts) {
+  long pixels = 0;
+  for (const PixelRect& part : parts) pixels += static_cast<long>(part.width()) * part.height();
+  return static_cast<int>(pixels / (kTile * kTile));
 }
 
 }  // namespace
@@ -109,30 +120,51 @@ void AcceleratedDisplay::drawBatch(const DrawList& list, const DrawList::Batch& 
     }
     const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]],
                  &d = vertices[indices[i + 5]];
-    const bool large = std::abs(c.x - a.x) >= kLeastSide && std::abs(c.y - a.y) >= kLeastSide;
-    const PixelRect opaque = large ? opaque_.coveredBy(batch.page, page, a, b, c, d, screen_) : PixelRect{};
-    if (wholeTiles(opaque) < kLeastTiles) {
+    if (std::abs(c.x - a.x) < kLeastSide || std::abs(c.y - a.y) < kLeastSide) {
       i += 6;
       continue;
     }
+    const PixelRect opaque = opaque_.coveredBy(batch.page, page, a, b, c, d, screen_);
+    const bool opaqueApart = wholeTiles(opaque) >= kLeastTiles;
+    // The pixels that the quad may touch, and of those the ones where its texels are not all clear.
+    const PixelRect bounds{std::max(screen_.x0, static_cast<int>(std::floor(std::min(a.x, c.x)))),
+                           std::max(screen_.y0, static_cast<int>(std::floor(std::min(a.y, c.y)))),
+                           std::min(screen_.x1, static_cast<int>(std::ceil(std::max(a.x, c.x)))),
+                           std::min(screen_.y1, static_cast<int>(std::ceil(std::max(a.y, c.y))))};
+    inked_.clear();
+    if (!opaque_.inkedParts(batch.page, page, a, b, c, d, bounds, inked_)) inked_.push_back(bounds);
+    const bool clearApart =
+        inked_.size() <= kMostInkedParts && tilesIn({bounds}) - tilesIn(inked_) >= kLeastTiles;
+    if (!opaqueApart && !clearApart) {
+      i += 6;
+      continue;
+    }
+    if (!clearApart) inked_.assign(1, bounds);
 
     drawTriangles(list, batch, runStart, i - runStart, false);
-    const SDL_Rect inside{opaque.x0, opaque.y0, opaque.width(), opaque.height()};
-    SDL_RenderSetClipRect(renderer, &inside);
-    drawTriangles(list, batch, i, 6, true);
-    // Around it: the rows above and below, and the columns on either side.
-    const SDL_Rect around[] = {{0, 0, screen_.x1, opaque.y0},
-                               {0, opaque.y1, screen_.x1, screen_.y1 - opaque.y1},
-                               {0, opaque.y0, opaque.x0, opaque.height()},
-                               {opaque.x1, opaque.y0, screen_.x1 - opaque.x1, opaque.height()}};
-    const float left = std::min(a.x, c.x), right = std::max(a.x, c.x), top = std::min(a.y, c.y),
-                bottom = std::max(a.y, c.y);
-    for (const SDL_Rect& part : around) {
-      if (part.w <= 0 || part.h <= 0 || part.x >= right || part.x + part.w <= left || part.y >= bottom ||
-          part.y + part.h <= top) {
-        continue;
+    blended_.clear();
+    if (opaqueApart) {
+      const SDL_Rect inside{opaque.x0, opaque.y0, opaque.width(), opaque.height()};
+      SDL_RenderSetClipRect(renderer, &inside);
+      drawTriangles(list, batch, i, 6, true);
+      // Around it: the rows above and below, and the columns on either side.
+      const PixelRect around[] = {{screen_.x0, screen_.y0, screen_.x1, opaque.y0},
+                                  {screen_.x0, opaque.y1, screen_.x1, screen_.y1},
+                                  {screen_.x0, opaque.y0, opaque.x0, opaque.y1},
+                                  {opaque.x1, opaque.y0, screen_.x1, opaque.y1}};
+      for (const PixelRect& part : inked_) {
+        for (const PixelRect& side : around) {
+          const PixelRect both{std::max(part.x0, side.x0), std::max(part.y0, side.y0),
+                               std::min(part.x1, side.x1), std::min(part.y1, side.y1)};
+          if (!both.empty()) blended_.push_back(both);
+        }
       }
-      SDL_RenderSetClipRect(renderer, &part);
+    } else {
+      blended_ = inked_;
+    }
+    for (const PixelRect& part : blended_) {
+      const SDL_Rect clip{part.x0, part.y0, part.width(), part.height()};
+      SDL_RenderSetClipRect(renderer, &clip);
       drawTriangles(list, batch, i, 6, false);
     }
     SDL_RenderSetClipRect(renderer, nullptr);

@@ -14,7 +14,8 @@ class Atlas;
 /// Draws through SDL's renderer: a texture for each atlas page and a call for each batch. A large quad that
 /// is opaque in part (the sky, a backdrop's plane) is drawn there without blending, clipped to that part, and
 /// blended only around it, and a quad that is opaque throughout (a wall's tile) is not blended at all: a
-/// software driver then need not read what lies below, and drops what it hides.
+/// software driver then need not read what lies below, and drops what it hides. And a large quad is drawn
+/// only where its texels are not all clear, as a backdrop's plane is above its hills.
 class AcceleratedDisplay {
  public:
   /// None when the window has no renderer that blends premultiplied colours.
@@ -36,6 +37,7 @@ class AcceleratedDisplay {
   int generation_ = 0;
   OpaqueRows opaque_;
   PixelRect screen_;
+  std::vector<PixelRect> inked_, blended_;  ///< Parts of a large quad, kept for their memory
 };
 
 }  // namespace shabgard

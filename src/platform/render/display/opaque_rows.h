@@ -21,9 +21,16 @@ struct PixelRect {
 /// which every pixel is opaque (the sky, the foot of a backdrop's plane, a wall). A quad drawn from such rows
 /// under an opaque tint sets the pixels that it covers whatever lay below, so a display may draw it without
 /// blending there, and skip what it hides.
+///
+/// And where they are clear: of each large bitmap, which of its cells of texels are clear (all four bytes
+/// zero, as the sky above a backdrop's hills is), so that a display need not draw the pixels that sample only
+/// those. Under the premultiplied blend such a pixel leaves the frame as it was.
 class OpaqueRows {
  public:
-  void clear() { pages_.clear(); }
+  void clear() {
+    pages_.clear();
+    inks_.clear();
+  }
   /// Takes note of a bitmap as it is written to a page, in place of what lay there before.
   void note(const Atlas::Upload& upload);
 
@@ -35,6 +42,11 @@ class OpaqueRows {
   /// Whether every pixel of such a quad is opaque, as a whole tile of a wall is.
   bool wholly(int page, Atlas::Page size, const Vertex& a, const Vertex& b, const Vertex& c,
               const Vertex& d) const;
+  /// Adds to `parts` rectangles that share no pixel and hold every pixel of `within` where such a quad may
+  /// change the frame: those whose samples may read a texel that is not clear. False, adding nothing, if
+  /// nothing is known of the texels that the quad reads.
+  bool inkedParts(int page, Atlas::Page size, const Vertex& a, const Vertex& b, const Vertex& c,
+                  const Vertex& d, PixelRect within, std::vector<PixelRect>& parts) const;
 
  private:
   /// Rows from `y0` to before `y1`, of the bitmap's columns from `x0` to before `x1`, on its page.
@@ -51,7 +63,18 @@ class OpaqueRows {
   const Area* under(int page, Atlas::Page size, const Vertex& a, const Vertex& b, const Vertex& c,
                     const Vertex& d, Footprint& footprint) const;
 
+  /// A bitmap on its page, from `x0`, `y0` to before `x1`, `y1`, in square cells of texels, row by row:
+  /// whether a texel that is not clear lies in each cell or near enough to be filtered into a sample taken
+  /// there.
+  struct Ink {
+    int x0, y0, x1, y1;
+    int columns, rows;
+    std::vector<bool> inked;
+  };
+  void noteInk(const Atlas::Upload& upload);
+
   std::vector<std::vector<Area>> pages_;
+  std::vector<std::vector<Ink>> inks_;
 };
 
 }  // namespace shabgard
