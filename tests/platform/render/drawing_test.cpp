@@ -297,7 +297,7 @@ TEST(OpaqueRows, LeaveOutOnlyThePixelsThatSampleClearTexels) {
     for (int row = y; row < y + h; ++row)
       std::fill_n(&bitmap.at(x, row), w,
                   Pixel{0, 0, 0, 1});  // faint, or no more than light: ink all the same
-  OpaqueRows rows;
+  OpaqueRows rows(/*clearCells=*/true);
   rows.note({0, 100, 50, bitmap});
   const auto inkAt = [&](int s, int t) {
     return s >= 100 && s < 100 + kSide && t >= 50 && t < 50 + kSide && bitmap.at(s - 100, t - 50) != Pixel{};

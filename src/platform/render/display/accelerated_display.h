@@ -35,7 +35,7 @@ class AcceleratedDisplay {
   SdlOwned<SDL_Renderer> renderer_;
   std::vector<SdlOwned<SDL_Texture>> pages_;
   int generation_ = 0;
-  OpaqueRows opaque_;
+  OpaqueRows opaque_{/*clearCells=*/true};
   PixelRect screen_;
   std::vector<PixelRect> inked_, blended_;  ///< Parts of a large quad, kept for their memory
 };

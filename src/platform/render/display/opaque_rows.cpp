@@ -41,7 +41,7 @@ void OpaqueRows::note(const Atlas::Upload& upload) {
     return area.x0 < upload.x + bitmap.width && upload.x < area.x1 &&
            area.bitmapTop < upload.y + bitmap.height && upload.y < area.bitmapBottom;
   });
-  noteInk(upload);
+  if (clearCells_) noteInk(upload);
   if (bitmap.width < kLeastWidth || bitmap.height < kLeastRows) return;
 
   int bestFirst = 0, bestCount = 0;

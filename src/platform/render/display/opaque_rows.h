@@ -27,6 +27,9 @@ struct PixelRect {
 /// those. Under the premultiplied blend such a pixel leaves the frame as it was.
 class OpaqueRows {
  public:
+  /// With `clearCells`, notes too the clear cells of large bitmaps, for `inkedParts`.
+  explicit OpaqueRows(bool clearCells = false) : clearCells_(clearCells) {}
+
   void clear() {
     pages_.clear();
     inks_.clear();
@@ -75,6 +78,7 @@ class OpaqueRows {
 
   std::vector<std::vector<Area>> pages_;
   std::vector<std::vector<Ink>> inks_;
+  bool clearCells_;
 };
 
 }  // namespace shabgard
