@@ -183,22 +183,47 @@ void Painter::drawQuad(const Region& region, const Vec2 (&corners)[4], Color col
   emit(quad, region, color, additive);
 }
 
-void Painter::emit(Polygon polygon, const Region& region, Color color, bool additive) const {
+void Painter::emit(const Polygon& polygon, const Region& region, Color color, bool additive) const {
   Pixel shade = premultiplied(color * tint);
   if (warming || shade.a == 0) return;
   if (additive) shade.a = 0;
 
-  for (auto& corner : polygon.corners()) corner.at = transform.point(corner.at);
-  const Bounds extent = polygon.bounds();
+  const std::span<const Polygon::Corner> corners = polygon.corners();
+  if (corners.empty()) return;
+  // Placed on the screen in one pass, into the vertices; a piece wholly inside the clip, as most are, goes on
+  // as it is.
+  struct Uninitialised {  // as the corners are written before they are read
+    Uninitialised() {}
+    union {
+      Vertex at[Polygon::kCapacity];
+    };
+  } room;
+  Vertex* const vertices = room.at;
+  const auto place = [&](size_t index) {
+    const Vec2 at = transform.point(corners[index].at);
+    vertices[index].x = at.x;
+    vertices[index].y = at.y;
+    return at;
+  };
+  Bounds extent{place(0), {}};
+  extent.max = extent.min;
+  for (size_t i = 1; i < corners.size(); ++i) extent = extent.including(place(i));
   const Bounds shown = extent.intersection(clip_);
   if (shown.empty() || !std::isfinite(extent.size().x + extent.size().y)) return;
-  if (shown != extent) polygon.cutTo(clip_);
 
-  Vertex vertices[Polygon::kCapacity];
-  int count = 0;
-  for (const auto& [at, onPicture] : polygon.corners()) {
-    vertices[count++] = {at.x, screenSize_.y - at.y, mix(region.u0, region.u1, onPicture.x),
-                         mix(region.v1, region.v0, onPicture.y), shade};
+  const auto put = [&](int index, Vec2 at, Vec2 onPicture) {
+    vertices[index] = {at.x, screenSize_.y - at.y, mix(region.u0, region.u1, onPicture.x),
+                       mix(region.v1, region.v0, onPicture.y), shade};
+  };
+  int count = static_cast<int>(corners.size());
+  if (shown == extent) {
+    for (int i = 0; i < count; ++i) put(i, {vertices[i].x, vertices[i].y}, corners[i].onPicture);
+  } else {
+    Polygon cut = polygon;
+    for (int i = 0; i < count; ++i) cut.corners()[i].at = {vertices[i].x, vertices[i].y};
+    cut.cutTo(clip_);
+    count = 0;
+    for (const auto& [at, onPicture] : cut.corners()) put(count++, at, onPicture);
   }
   list_->addConvex(region.page, vertices, count);
 }

@@ -78,7 +78,7 @@ class Painter {
                   Color color, bool additive) const;
   void drawWithin(Picture picture, const Bounds& area, const Polygon* outline, Color color,
                   const Finish& finish) const;
-  void emit(Polygon polygon, const Region& region, Color color, bool additive) const;
+  void emit(const Polygon& polygon, const Region& region, Color color, bool additive) const;
 
   DrawList* list_;
   Atlas* atlas_;

@@ -30,6 +30,7 @@ class Painter::Polygon {
   Polygon(const Polygon& other) : count_(other.count_) { std::copy_n(other.corners_, count_, corners_); }
 
   std::span<Corner> corners() { return {corners_, corners_ + count_}; }
+  std::span<const Corner> corners() const { return {corners_, corners_ + count_}; }
 
   Bounds bounds() const {
     if (count_ == 0) return {};
