@@ -374,6 +374,27 @@ TEST(SoftArt, TakesItsShareOfThePixelsAndIsStretchedBack) {
   EXPECT_EQ(rgbOf(display.frame().at(128, 128)), kRed);
 }
 
+TEST(AtlasPlacesTest, AKeptPlaceIsTheOneALookUpWouldFind) {
+  const Picture picture = Picture::named("swatches/fill");
+  std::vector<float> densities{1.25f, 2.5f, 1.f, 2.f, 1.6875f};  // edges, where the best one changes
+  for (int step = 0; step < 80; ++step) densities.push_back(0.6f + 0.05f * step);
+  Atlas atlas;
+  for (const float density : densities) cachedPicture(atlas, picture, {}, {density, false});
+  const int revision = atlas.revision();
+
+  const auto fields = [](const Region& region) {
+    return std::tuple(region.page, region.u0, region.v0, region.u1, region.v1);
+  };
+  AtlasPlaces places;
+  for (const float density : densities) {
+    const Region found = cachedPicture(atlas, picture, {}, {density, false});
+    const Region kept =
+        cachedPicture(atlas, picture, {}, {density, false}, {}, AtlasLayer::kWorld, &places.slots[0]);
+    EXPECT_EQ(fields(kept), fields(found)) << "at " << density;
+  }
+  EXPECT_EQ(atlas.revision(), revision) << "the rasterisations were all made before";
+}
+
 TEST(AtlasPacking, NoBitmapOverwritesAnother) {
   constexpr int kCount = 250;
   Atlas atlas;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <utility>
 
 #include "platform/render/art/rasterise.h"
 #include "platform/render/paint/atlas.h"
@@ -40,6 +42,38 @@ SvgChannels channelsOf(const SvgPicture& art, const Finish& finish) {
   return channels;
 }
 
+/// The pixels to the SVG px of a rasterisation wanted at `wanted`.
+float densityFor(const SvgPicture& frame, float wanted) {
+  const float area = frame.width * frame.height;
+  return std::min({std::max(kLowestDensity, wanted), kHighestDensity,
+                   kLongestSide / std::max(frame.width, frame.height), std::sqrt(kLargestArea / area)}) *
+         frame.resolution;
+}
+
+/// Whether a rasterisation at `made` serves a picture wanted at `density`.
+bool serves(float made, float density, float room) {
+  return made * kMostEnlarging >= density * room && made * room <= density * kMostShrinking;
+}
+
+/// The densities about `density` between which no entry starts or stops serving, so that the best stays
+/// the best; narrowed a little, against rounding.
+std::pair<float, float> steadyAround(const std::vector<Atlas::Entry>& entries, float density, float room) {
+  float lowest = 0, highest = std::numeric_limits<float>::infinity();
+  for (const Atlas::Entry& entry : entries) {
+    for (const float edge : {entry.density * room / kMostShrinking, entry.density * kMostEnlarging / room}) {
+      if (edge < density)
+        lowest = std::max(lowest, edge);
+      else
+        highest = std::min(highest, edge);
+    }
+  }
+  constexpr float kMargin = 1e-4f;
+  lowest *= 1 + kMargin;
+  highest *= 1 - kMargin;
+  if (!(lowest < density && density < highest)) return {0, 0};  // too near an edge to tell
+  return {lowest, highest};
+}
+
 uint64_t combined(uint64_t key, uint64_t value) {
   key = (key ^ value) * 0x9e3779b97f4a7c15;
   return key ^ key >> 29;
@@ -58,9 +92,10 @@ Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, Sharpn
     return true;
   };
   if (known && known->revision == atlas.revision() && known->frame == &frame && known->art == &art &&
-      known->wanted == sharpness.density && known->zoomable == sharpness.zoomable && known->layer == layer &&
-      sameChannels(*known)) {
-    return known->region;
+      known->zoomable == sharpness.zoomable && known->layer == layer && sameChannels(*known)) {
+    if (known->wanted == sharpness.density) return known->region;
+    const float density = densityFor(frame, sharpness.density);
+    if (density > known->lowest && density < known->highest) return known->region;
   }
   uint64_t key =
       combined(combined(0, reinterpret_cast<uintptr_t>(&frame)), reinterpret_cast<uintptr_t>(&art));
@@ -68,23 +103,20 @@ Region cachedPicture(Atlas& atlas, Picture picture, const Finish& finish, Sharpn
     key = combined(key, channelCode(art, finish, i));
 
   const float area = frame.width * frame.height;
-  float density =
-      std::min({std::max(kLowestDensity, sharpness.density), kHighestDensity,
-                kLongestSide / std::max(frame.width, frame.height), std::sqrt(kLargestArea / area)}) *
-      frame.resolution;
-  const auto remember = [&](const Region& region) {
+  float density = densityFor(frame, sharpness.density);
+  std::vector<Atlas::Entry>& entries = atlas.entries(key, layer);
+  const float room = sharpness.zoomable ? kZoomRoom : 1;
+  const auto remember = [&, wanted = density](const Region& region) {
     if (!known) return region;
-    *known = {&frame, &art, {}, sharpness.density, sharpness.zoomable, layer, atlas.revision(), region};
+    const auto [lowest, highest] = steadyAround(entries, wanted, room);
+    *known = {&frame,           &art,  {}, sharpness.density, lowest, highest, sharpness.zoomable, layer,
+              atlas.revision(), region};
     for (int i = 0; i < Finish::kChannels; ++i) known->channels[i] = finish.channel(i);
     return region;
   };
-  std::vector<Atlas::Entry>& entries = atlas.entries(key, layer);
-  const float room = sharpness.zoomable ? kZoomRoom : 1;
   const Atlas::Entry* best = nullptr;
   for (const Atlas::Entry& entry : entries) {
-    const bool serves =
-        entry.density * kMostEnlarging >= density * room && entry.density * room <= density * kMostShrinking;
-    if (serves && (!best || entry.density > best->density)) best = &entry;
+    if (serves(entry.density, density, room) && (!best || entry.density > best->density)) best = &entry;
   }
   if (best) return remember(best->region);
 

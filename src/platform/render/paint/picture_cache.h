@@ -13,8 +13,9 @@ struct Sharpness {
   bool zoomable;  ///< The result must also serve when the camera zooms by a fifth either way.
 };
 
-/// Where one drawer's pictures were last found in the atlas: a sprite keeps its places while its picture, its
-/// finish and its sharpness stay as they were and nothing is added to the atlas.
+/// Where one drawer's pictures were last found in the atlas: a sprite keeps its places while its picture and
+/// its finish stay as they were, the sharpness that it wants is served by the same rasterisation, and nothing
+/// is added to the atlas.
 struct AtlasPlaces {
   /// What a place was found for, and the place.
   struct Slot {
@@ -22,6 +23,9 @@ struct AtlasPlaces {
     const void* art = nullptr;
     Color channels[Finish::kChannels];
     float wanted = -1;  ///< The sharpness asked for.
+    /// The densities, either side of the one wanted, between which the same rasterisation serves best. A
+    /// turning picture wants a slightly different one in every frame.
+    float lowest = 0, highest = 0;
     bool zoomable = false;
     AtlasLayer layer = AtlasLayer::kWorld;
     int revision = -1;  ///< The atlas's, when it was found.
