@@ -36,6 +36,10 @@ constexpr int kLeastOpaqueRun = 6;
 /// A large quad is drawn only where its texels are not all clear when that leaves out `kLeastTiles` tiles'
 /// worth of pixels, in at most so many parts.
 constexpr size_t kMostInkedParts = 64;
+/// The draw calls that a frame may take: quads are drawn apart, the farthest first, while they fit, with
+/// some kept for the runs of opaque tiles that the world's nearer parts may bring.
+constexpr int kMostCalls = 40;
+constexpr int kCallsForOpaqueRuns = 8;
 
 int wholeTiles(const PixelRect& area) {
   const auto across = [](int from, int to) { return std::max(0, to / kTile - (from + kTile - 1) / kTile); };
@@ -72,7 +76,12 @@ void AcceleratedDisplay::present(const DrawList& list, Atlas& atlas) {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
   screen_ = {0, 0, width, height};
-  for (const DrawList::Batch& batch : list.batches) drawBatch(list, batch, atlas);
+  calls_ = 0;
+  for (size_t batch = 0; batch < list.batches.size(); ++batch) {
+    // A call for the rest of each batch.
+    callsHeld_ = static_cast<int>(list.batches.size() - batch) + kCallsForOpaqueRuns;
+    drawBatch(list, list.batches[batch], atlas);
+  }
   SDL_RenderPresent(renderer);
 }
 
@@ -133,9 +142,16 @@ void AcceleratedDisplay::drawBatch(const DrawList& list, const DrawList::Batch& 
                            std::min(screen_.y1, static_cast<int>(std::ceil(std::max(a.y, c.y))))};
     inked_.clear();
     if (!opaque_.inkedParts(batch.page, page, a, b, c, d, bounds, inked_)) inked_.push_back(bounds);
-    const bool clearApart =
-        inked_.size() <= kMostInkedParts && tilesIn({bounds}) - tilesIn(inked_) >= kLeastTiles;
-    if (!opaqueApart && !clearApart) {
+    // The calls that drawing it apart takes: the run before it, its opaque part and the parts around it.
+    const int runBefore = i > runStart ? 1 : 0;
+    const int opaqueCalls = opaqueApart ? 1 : 0;
+    const auto fits = [&](size_t parts) {
+      return calls_ + runBefore + opaqueCalls + static_cast<int>(parts) + callsHeld_ <= kMostCalls;
+    };
+    const bool clearApart = inked_.size() <= kMostInkedParts &&
+                            fits(opaqueApart ? 4 * inked_.size() : inked_.size()) &&
+                            tilesIn({bounds}) - tilesIn(inked_) >= kLeastTiles;
+    if (!clearApart && !(opaqueApart && fits(4))) {
       i += 6;
       continue;
     }
@@ -180,6 +196,7 @@ void AcceleratedDisplay::drawTriangles(const DrawList& list, const DrawList::Bat
   SDL_Texture* texture = pages_[batch.page].get();
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : premultipliedBlend());
   const Vertex& first = list.vertices[batch.firstVertex];
+  ++calls_;
   SDL_RenderGeometryRaw(renderer_.get(), texture, &first.x, sizeof(Vertex),
                         reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.u,
                         sizeof(Vertex), batch.vertexCount, &list.indices[batch.firstIndex + firstIndex],

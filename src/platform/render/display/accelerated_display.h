@@ -37,6 +37,8 @@ class AcceleratedDisplay {
   int generation_ = 0;
   OpaqueRows opaque_{/*clearCells=*/true};
   PixelRect screen_;
+  int calls_ = 0;      ///< Draw calls made in this frame.
+  int callsHeld_ = 0;  ///< Of those that it may make, the ones kept for what is still to come.
   std::vector<PixelRect> inked_, blended_;  ///< Parts of a large quad, kept for their memory
 };
 
