@@ -38,9 +38,7 @@ test('a player signs up and is logged in on the phone, and the backup reaches th
   try {
     const { page } = phone;
     assert.ok(server.address.startsWith('https://'));
-    await page.goto(server.address + '/');
-    await phone.waitForGame();
-    await phone.settle();
+    await phone.open(server.address);
     await phone.tap(...place.helpUnderstood);
     await phone.settle();
     await phone.tap(...place.titleStart);

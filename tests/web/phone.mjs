@@ -134,6 +134,13 @@ export class Phone {
     return path;
   }
 
+  /// Opens the game's page from `address` and waits until its first screen stands still.
+  async open(address) {
+    await this.page.goto(address + '/');
+    await this.waitForGame();
+    return this.settle();
+  }
+
   /// Waits until the game has drawn a frame of its own: the loading message has gone.
   async waitForGame(timeout = 30000) {
     await this.page.waitForFunction(() => window.Module && Module.shabgardPage && Module.shabgardPage.frames > 0, null, { timeout });

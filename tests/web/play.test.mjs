@@ -24,9 +24,7 @@ test('a phone reaches the title, accepts, plays level 1 with two fingers and kee
   try {
     const { page } = phone;
     await watchScreenRequests(page);
-    await page.goto(server.address + '/');
-    await phone.waitForGame();
-    await phone.settle();
+    await phone.open(server.address);
     const screenAsked = () => page.evaluate(() => screenRequests.filter(asked => !asked.startsWith('wake')));
     assert.deepEqual(await screenAsked(), []);
     await phone.tapToChange(...place.helpUnderstood);

@@ -23,9 +23,7 @@ test('a write that the browser refuses lands whole once the browser takes writes
   try {
     const { page } = phone;
     await refuseWritesOnDemand(page);
-    await page.goto(server.address + '/');
-    await phone.waitForGame();
-    await phone.settle();
+    await phone.open(server.address);
     await phone.tapToChange(...place.helpUnderstood);
     const kept = await storedPreferences(page);
     assert.equal(kept.useraggre, undefined);
